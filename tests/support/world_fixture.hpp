@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/world.hpp"
+#include "engine/reflect/data_loader.hpp"
+#include "support/testbed_components.hpp"
+
+namespace testbed {
+
+// A fresh world reading the test data, with helpers to run headless frames.
+class WorldTest : public ::testing::Test {
+protected:
+    WorldTest() : loader(world, VEYLA_TEST_DATA) { loader.Install(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Frame(1.0f / 60.0f);
+    }
+    engine::GameObject* Object(const char* name) { return world.CreateObject(name); }
+
+    engine::World world;
+    engine::reflect::DataLoader loader;
+};
+
+}  // namespace testbed
