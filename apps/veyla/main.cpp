@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/core/asset.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/headless/headless_backend.hpp"
 #include "engine/reflect/data_loader.hpp"
@@ -27,6 +28,7 @@ struct Options {
     bool windowed = false;
     bool checkData = false;
     std::string data = VEYLA_DEFAULT_DATA;
+    std::string baked = VEYLA_BAKED_DATA;
     std::string saveDir = DefaultSaveDir();
     std::string scene = "TitleScene";
     std::string script;
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
     app.add_flag("--check-data", o.checkData,
                  "load every scene and template and list each problem");
     app.add_option("--data", o.data, "content root");
+    app.add_option("--baked", o.baked, "baked content root (art and sound made by the build)");
     app.add_option("--save-dir", o.saveDir, "persistent data folder");
     app.add_option("--scene", o.scene, "first scene");
     app.add_option("--script", o.script, "scenario script to run (headless)");
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::create_directories(o.saveDir, ec);
     world.persistentDataPath = o.saveDir;
+    engine::ContentRoots::Set(o.data, o.baked);
     if (o.checkData) return CheckData(world, o.data);
 
     if (!o.headless) {

@@ -15,7 +15,28 @@ std::unordered_map<std::type_index, Entry>& Loaders() {
     return loaders;
 }
 
+struct Roots {
+    std::string data = "data";
+    std::string baked = "data";
+};
+
+Roots& TheRoots() {
+    static Roots roots;
+    return roots;
+}
+
 }  // namespace
+
+void ContentRoots::Set(std::string data, std::string baked) {
+    TheRoots().data = std::move(data);
+    TheRoots().baked = std::move(baked);
+}
+const std::string& ContentRoots::data() {
+    return TheRoots().data;
+}
+const std::string& ContentRoots::baked() {
+    return TheRoots().baked;
+}
 
 void AssetLoaders::Register(std::type_index kind, std::string kindName, Loader loader) {
     Loaders().insert_or_assign(kind, Entry{std::move(kindName), std::move(loader)});

@@ -18,6 +18,15 @@ struct Asset {
     explicit operator bool() const { return data != nullptr; }
 };
 
+// Where content lives: the authored sources (scenes, templates, rigs, tables) and what the
+// build baked from them (art as PNG, sound as WAV), each folder mirroring data/.
+class ContentRoots {
+public:
+    static void Set(std::string data, std::string baked);
+    static const std::string& data();
+    static const std::string& baked();
+};
+
 // Where assets of one kind come from. Each module that defines a kind (sprites, clips, rigs)
 // registers its loader; a name it cannot find loads as nullptr and fails the data load.
 class AssetLoaders {
