@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/asset.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/headless/headless_backend.hpp"
+#include "engine/platform/sdl/text_renderer.hpp"
+#include "engine/platform/sdl/window_loop.hpp"
 #include "engine/reflect/data_loader.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace {
 
@@ -32,6 +36,7 @@ struct Options {
     std::string saveDir = DefaultSaveDir();
     std::string scene = "TitleScene";
     std::string script;
+    std::string font;
     long frames = -1;
 };
 
@@ -58,6 +63,7 @@ int main(int argc, char** argv) {
     app.add_option("--scene", o.scene, "first scene");
     app.add_option("--script", o.script, "scenario script to run (headless)");
     app.add_option("--frames", o.frames, "stop after N frames when no script is given");
+    app.add_option("--font", o.font, "font file for every text (default: Noto Sans CJK)");
     CLI11_PARSE(app, argc, argv);
 
     engine::World world;
@@ -66,13 +72,10 @@ int main(int argc, char** argv) {
     world.persistentDataPath = o.saveDir;
     engine::ContentRoots::Set(o.data, o.baked);
     if (o.checkData) return CheckData(world, o.data);
+    if (!o.font.empty()) engine::TextRenderer::SetFontPath(o.font);
 
-    if (!o.headless) {
-        std::cerr << "veyla: this build plays headless only (--headless); the window arrives "
-                     "with the presentation platform\n";
-        return 2;
-    }
-
+    engine::ui::UiSystem ui(world);
+    world.AddSystem(&ui);
     engine::reflect::DataLoader loader(world, o.data);
     loader.Install();
     try {
@@ -80,6 +83,13 @@ int main(int argc, char** argv) {
     } catch (const engine::LoadError& e) {
         std::cerr << e.what() << '\n';
         return 2;
+    }
+    if (!o.headless) {
+        // Sound only with a window: headless runs keep each source's state and play nothing.
+        engine::AudioSystem::OpenDevice();
+        int status = engine::RunWindowed(world, {!o.windowed, o.frames});
+        engine::AudioSystem::CloseDevice();
+        return status;
     }
     if (!o.script.empty()) return engine::headless::RunScript(world, o.script);
     return engine::headless::RunFrames(world, o.frames);

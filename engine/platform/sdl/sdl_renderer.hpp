@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/sdl/text_renderer.hpp"
+#include "engine/render/letterbox.hpp"
+#include "engine/render/renderer.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+// The renderer over an SDL_Renderer: the window's GPU one or a software one into a surface.
+// Design pixels are scaled into whatever the SDL renderer's output is, letterboxed; each
+// Clear fits the design to the current output size, so a resized window needs no call.
+// Does not own the SDL renderer; textures it loaded die with it.
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Clear(Color color) override;
+    TextureId LoadTexture(const std::string& pngFile) override;
+    Vector2 TextureSize(TextureId texture) const override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
+    void DrawText(std::string_view text, Rect box, const TextStyle& style) override;
+    Vector2 MeasureText(std::string_view text, float size, float maxWidth) override;
+    void SetClip(std::optional<Rect> clip) override;
+
+    // Where the design screen sits in the output; the window backend maps pointers with it.
+    const Letterbox& letterbox() const { return letterbox_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+private:
+    void DrawTexture(SDL_Texture* texture, std::span<const Vertex> vertices,
+                     std::span<const int> indices);
+
+    SDL_Renderer* renderer_;
+    Letterbox letterbox_;
+    std::unordered_map<std::string, TextureId> byFile_;
+    std::vector<SDL_Texture*> textures_;  // TextureId - 1
+    std::vector<SDL_Vertex> scratch_;
+    std::unique_ptr<TextRenderer> text_;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/render/world_drawing.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// A sub-rectangle `part` (0..1) of the rectangle `whole`.
+Rect SubRect(Rect whole, Rect part) {
+    return {whole.x + part.x * whole.w, whole.y + part.y * whole.h, part.w * whole.w,
+            part.h * whole.h};
+}
+
+}  // namespace
+
+void DrawWorldQuad(Renderer& renderer, const CameraView& view, const Sprite* sprite,
+                   const std::array<Vector2, 4>& corners, Rect uv, Color color) {
+    TextureId texture = sprite ? renderer.LoadTexture(sprite->file) : 0;
+    Rect textureUv = sprite ? SubRect(sprite->uv(), uv) : uv;
+    const Vector2 screen[4] = {view.WorldToScreen(corners[0]), view.WorldToScreen(corners[1]),
+                               view.WorldToScreen(corners[2]), view.WorldToScreen(corners[3])};
+    renderer.DrawQuad(texture, screen, textureUv, color);
+}
+
+void DrawMeshQuads(Renderer& renderer, const CameraView& view, std::span<const MeshQuad> quads,
+                   Color tint) {
+    for (const MeshQuad& quad : quads) {
+        Asset<Sprite> sprite = LoadSprite(quad.image);
+        if (!sprite) continue;
+        Color c{quad.color.r * tint.r, quad.color.g * tint.g, quad.color.b * tint.b,
+                quad.color.a * tint.a};
+        DrawWorldQuad(renderer, view, sprite.get(), quad.corners, {0, 0, 1, 1}, c);
+    }
+}
+
+void DrawParticles(Renderer& renderer, const CameraView& view,
+                   std::span<const Particle> particles) {
+    for (const Particle& p : particles) {
+        Asset<Sprite> sprite = p.image.empty() ? Asset<Sprite>{} : LoadSprite(p.image);
+        if (!p.image.empty() && !sprite) continue;
+        float h = p.size / 2.0f;
+        std::array<Vector2, 4> corners = {Vector2{p.position.x - h, p.position.y + h},
+                                          Vector2{p.position.x + h, p.position.y + h},
+                                          Vector2{p.position.x + h, p.position.y - h},
+                                          Vector2{p.position.x - h, p.position.y - h}};
+        DrawWorldQuad(renderer, view, sprite.get(), corners, {0, 0, 1, 1}, p.color);
+    }
+}
+
+void DrawGradation(Renderer& renderer, Rect screenRect, const Material& material, Color tint) {
+    float reach = std::clamp(material.GetFloat("_Slide") * 2.0f, 0.0f, 1.0f);
+    if (reach <= 0.0f) return;
+    Color dark{0, 0, 0, material.color.a * tint.a * reach};
+    Color clear{0, 0, 0, 0};
+    float bottom = screenRect.y + screenRect.h * reach;
+    const Vertex vertices[4] = {
+        {{screenRect.x, screenRect.y}, dark, {}},
+        {{screenRect.x + screenRect.w, screenRect.y}, dark, {}},
+        {{screenRect.x + screenRect.w, bottom}, clear, {}},
+        {{screenRect.x, bottom}, clear, {}},
+    };
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    renderer.DrawTriangles(0, vertices, kIndices);
+}
+
+}  // namespace engine
