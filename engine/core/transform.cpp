@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
+uint64_t newest = 0;  // 64 bits: a frame of animation stamps thousands, and it never wraps
+
 Vector3 Rotate(Vector3 v, float degrees) {
     if (degrees == 0.0f) return v;
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
@@ -49,6 +51,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Stamp();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -60,6 +63,7 @@ Vector3 Transform::eulerAngles() const {
 void Transform::setEulerAngles(Vector3 world) {
     float parentZ = parent_ ? parent_->eulerAngles().z : 0.0f;
     localRotation_ = {world.x, world.y, world.z - parentZ};
+    Stamp();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -77,6 +81,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Stamp();
     if (keepWorld) {
         setPosition(worldPos);
         setEulerAngles(worldRot);
@@ -85,6 +90,20 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
     gameObject().OnParentChanged();
+}
+
+void Transform::Stamp() {
+    stamp_ = ++newest;
+}
+
+uint64_t Transform::worldStamp() const {
+    uint64_t stamp = stamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) stamp = std::max(stamp, p->stamp_);
+    return stamp;
+}
+
+uint64_t Transform::newestStamp() {
+    return newest;
 }
 
 Transform* Transform::Find(const std::string& path) const {

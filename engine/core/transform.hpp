@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -13,11 +14,20 @@ namespace engine {
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Stamp();
+    }
     Vector3 localEulerAngles() const { return localRotation_; }
-    void setLocalEulerAngles(Vector3 r) { localRotation_ = r; }
+    void setLocalEulerAngles(Vector3 r) {
+        localRotation_ = r;
+        Stamp();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        Stamp();
+    }
 
     Vector3 position() const;
     void setPosition(Vector3 world);
@@ -43,6 +53,16 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+    // Change stamps, so a system that mirrors placements (the physics) can pass over objects
+    // that did not move instead of recomputing 500 world poses before every hit test. Every
+    // setter above and SetParent give this transform a stamp newer than any before it;
+    // worldStamp() is the newest up the parent chain, so it changes whenever the world
+    // placement may have: a door moves when its house does. Writes through reflection
+    // (scene data, a scenario script's `set`) bypass the stamps.
+    uint64_t worldStamp() const;
+    // The newest stamp of any transform: unchanged means nothing anywhere moved.
+    static uint64_t newestStamp();
+
 private:
     friend class GameObject;
     friend class World;
@@ -53,6 +73,9 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t stamp_ = 0;
+
+    void Stamp();
 };
 
 }  // namespace engine

@@ -177,6 +177,12 @@ GameObject* World::Find(const std::string& name) const {
     return nullptr;
 }
 
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (GameObject* o : objects_)
+        if (!o->markedForDestroy_ && o->activeInHierarchy() && o->tag() == tag) return o;
+    return nullptr;
+}
+
 void World::OnAttached(Component& c) {
     if (c.phases_.fixedUpdate) fixedList_.push_back(&c);
     if (c.phases_.update) updateList_.push_back(&c);

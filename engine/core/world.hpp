@@ -71,6 +71,8 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     GameObject* Find(const std::string& name) const;
+    // The first active object with the tag, in creation order.
+    GameObject* FindWithTag(const std::string& tag) const;
 
     // Scenes.
     void SetSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }

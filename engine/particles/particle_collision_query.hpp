@@ -12,11 +12,7 @@ class GameObject;
 
 // How particles find what they touch: appends to `hits` the objects whose colliders overlap
 // the circle, each once, in a stable order. The particles module knows no colliders; the
-// game fills this in with the physics module's overlap query, e.g.
-//   SetParticleCollisionQuery([](Vector2 c, float r, uint32_t mask, auto& hits) {
-//       for (Collider* col : Physics2D::OverlapCircleAll(c, r, mask))
-//           hits.push_back(&col->gameObject());
-//   });
+// physics module installs its overlap query at start-up (engine/physics/particle_contacts.hpp).
 // With no query set, particles pass through everything.
 using ParticleCollisionQuery = std::function<void(Vector2 centre, float radius, uint32_t layerMask,
                                                   std::vector<GameObject*>& hits)>;

@@ -27,19 +27,19 @@ Vector2& Gravity() {
 }
 
 // The physics of the current world, its bodies at their transforms and its fixtures built
-// for colliders added or changed since the last step (a hit test often runs in the same
-// frame a missile was made); nullptr if it has none.
+// for colliders added or switched on since the last step (a hit test often runs in the
+// same frame a missile was made); nullptr if it has none.
 PhysicsWorld::State* SyncedState() {
     if (!World::exists()) return nullptr;
     PhysicsWorld* physics = PhysicsWorld::Find(World::current());
     if (!physics) return nullptr;
-    physics->SyncTransforms();
-    physics->SyncColliders();
+    physics->SyncForQueries();
     return &physics->state();
 }
 
+// By the object's layer now: a fixture learns a new layer only at the step.
 bool InMask(const ColliderEntry& e, uint32_t mask) {
-    return (mask >> e.built.layer) & 1u;
+    return (mask >> e.collider->gameObject().layer()) & 1u;
 }
 
 // Every collider whose shape overlaps `query` (given in world space), in creation order.

@@ -157,6 +157,7 @@ void PhysicsWorld::Add(Collider& collider) {
     entry->body = &BodyFor(*state_, collider.gameObject());
     entry->body->colliders++;
     collider.physics_ = this;
+    state_->unbuilt.push_back(entry.get());
     state_->colliders.push_back(std::move(entry));
 }
 
@@ -171,6 +172,7 @@ void PhysicsWorld::Remove(Collider& collider) {
             return p.first.first == e.serial || p.first.second == e.serial;
         });
     if (e.fixture) e.body->body->DestroyFixture(e.fixture);
+    std::erase(s.unbuilt, &e);
     BodyEntry& body = *e.body;
     body.colliders--;
     collider.physics_ = nullptr;
@@ -197,53 +199,110 @@ void PhysicsWorld::Remove(Rigidbody2D& rigidbody) {
     }
 }
 
+namespace {
+
+bool HasDynamicBody(const PhysicsWorld::State& s) {
+    return std::any_of(s.bodies.begin(), s.bodies.end(), [](const auto& b) {
+        return b->rigidbody && b->rigidbody->bodyType == RigidbodyType2D::Dynamic;
+    });
+}
+
+// Type, switch, pose and scale of one body; true when its scale changed. A body whose
+// transform moved since it last matched is teleported there, dynamic ones included.
+bool SyncBody(BodyEntry& b) {
+    b2Body& body = *b.body;
+    if (body.GetType() != BodyTypeOf(b)) body.SetType(BodyTypeOf(b));
+    bool active = b.object->activeInHierarchy();
+    if (body.IsEnabled() != active) body.SetEnabled(active);
+    const Transform& t = b.object->transform();
+    Vector2 position = t.position().xy();
+    float angle = t.eulerAngles().z;
+    if (position != b.transformPosition || angle != b.transformAngle) {
+        body.SetTransform(b2Vec2(position.x, position.y), angle * kDegToRad);
+        b.teleported = true;
+        b.transformPosition = position;
+        b.transformAngle = angle;
+    }
+    b.transformStamp = t.worldStamp();
+    Vector2 scale = t.lossyScale().xy();
+    if (scale == b.scale) return false;
+    b.scale = scale;
+    return true;
+}
+
+// The fixture of one collider: gone while the collider is off, rebuilt when a field, the
+// scale or the layer changed.
+void SyncCollider(ColliderEntry& e, bool refilter) {
+    Collider& c = *e.collider;
+    if (!c.isActiveAndEnabled()) {
+        if (e.fixture) e.body->body->DestroyFixture(e.fixture);
+        e.fixture = nullptr;
+        return;
+    }
+    ShapeKey key = ShapeKey::Of(c, e.body->scale);
+    if (!e.fixture || !(key == e.built)) {
+        BuildFixture(e, key);
+        if (e.body->rigidbody && e.body->body->GetType() == b2_dynamicBody)
+            ApplyMass(*e.body->body, e.body->rigidbody->mass);
+    } else if (refilter) {
+        e.fixture->Refilter();
+    }
+    e.hasRigidbody = e.body->rigidbody || (c.transform().parent() && c.attachedRigidbody());
+}
+
+}  // namespace
+
 void PhysicsWorld::SyncTransforms() {
     State& s = *state_;
-    // Bodies: type, switch, pose. A body whose transform moved since it last matched is
-    //    teleported there, dynamic ones included.
-    for (auto& bp : s.bodies) {
-        BodyEntry& b = *bp;
-        b2Body& body = *b.body;
-        if (body.GetType() != BodyTypeOf(b)) body.SetType(BodyTypeOf(b));
-        bool active = b.object->activeInHierarchy();
-        if (body.IsEnabled() != active) body.SetEnabled(active);
-        const Transform& t = b.object->transform();
-        Vector2 position = t.position().xy();
-        float angle = t.eulerAngles().z;
-        if (position != b.transformPosition || angle != b.transformAngle) {
-            body.SetTransform(b2Vec2(position.x, position.y), angle * kDegToRad);
-            // A sleeping body keeps its old contacts until something wakes it.
-            if (body.GetType() != b2_staticBody) body.SetAwake(true);
-            b.transformPosition = position;
-            b.transformAngle = angle;
-        }
+    // Every body, stamps or not: a scenario script's `set` writes a transform unstamped.
+    //
+    // A sleeping body keeps its old contacts until something wakes it, so a teleported body
+    // is woken, but only in a world with dynamic bodies: a kinematic or static body touches
+    // nothing else, and sleep takes nothing from a sleeping body (its velocity is zero, or
+    // setting one woke it). So a battle's figures, walked by their agents, sleep between
+    // steps, and Box2D skips solving each of them as an island of its own (with the timers
+    // it reads per island: a third of a battle step).
+    const bool dynamics = HasDynamicBody(s);
+    for (auto& b : s.bodies) {
+        SyncBody(*b);
+        if (b->teleported && dynamics && b->body->GetType() != b2_staticBody)
+            b->body->SetAwake(true);
+        b->teleported = false;
     }
+    s.syncedStamp = Transform::newestStamp();
 }
 
 void PhysicsWorld::SyncColliders() {
     State& s = *state_;
     bool refilter = s.matrixVersion != LayerMatrixVersion();
     s.matrixVersion = LayerMatrixVersion();
-    for (auto& b : s.bodies) b->scale = b->object->transform().lossyScale().xy();
-    // Fixtures: gone while their collider is off, rebuilt when a field changed.
-    for (auto& ep : s.colliders) {
-        ColliderEntry& e = *ep;
-        Collider& c = *e.collider;
-        if (!c.isActiveAndEnabled()) {
-            if (e.fixture) e.body->body->DestroyFixture(e.fixture);
-            e.fixture = nullptr;
-            continue;
-        }
-        ShapeKey key = ShapeKey::Of(c, e.body->scale);
-        if (!e.fixture || !(key == e.built)) {
-            BuildFixture(e, key);
-            if (e.body->rigidbody && e.body->body->GetType() == b2_dynamicBody)
-                ApplyMass(*e.body->body, e.body->rigidbody->mass);
-        } else if (refilter) {
-            e.fixture->Refilter();
-        }
-        e.hasRigidbody = e.body->rigidbody || (c.transform().parent() && c.attachedRigidbody());
+    s.unbuilt.clear();
+    for (auto& e : s.colliders) {
+        SyncCollider(*e, refilter);
+        if (!e->fixture) s.unbuilt.push_back(e.get());
     }
+}
+
+void PhysicsWorld::SyncForQueries() {
+    State& s = *state_;
+    // 1. The bodies whose transform, or a parent's, changed; their colliders if it scaled.
+    if (s.syncedStamp != Transform::newestStamp()) {
+        bool rescaled = false;
+        for (auto& b : s.bodies)
+            if (b->object->transform().worldStamp() != b->transformStamp) rescaled |= SyncBody(*b);
+        s.syncedStamp = Transform::newestStamp();
+        if (rescaled)
+            for (auto& e : s.colliders)
+                if (e->fixture && !(ShapeKey::Of(*e->collider, e->body->scale) == e->built))
+                    SyncCollider(*e, false);
+    }
+    // 2. The colliders switched on, or added, since the last sync.
+    std::erase_if(s.unbuilt, [&](ColliderEntry* e) {
+        if (!e->collider->isActiveAndEnabled()) return false;
+        SyncBody(*e->body);
+        SyncCollider(*e, false);
+        return true;
+    });
 }
 
 // Settings, forces and moves of each rigid body, just before the step.
@@ -396,8 +455,10 @@ void Compare(const std::map<PairKey, ContactPair>& before,
 // switch itself on when something arrives), as long as the object is active.
 void Tell(Collider& receiver, Collider& other, Contact kind, Vector2 otherVelocity) {
     GameObject& object = receiver.gameObject();
-    Collision collision{&other, &receiver, &other.gameObject(), other.attachedRigidbody(),
-                        otherVelocity};
+    // Only solid contacts carry a Collision; its body lookup would cost every trigger stay.
+    const bool solid = kind == Contact::CollisionEnter || kind == Contact::CollisionExit;
+    Collision collision{&other, &receiver, &other.gameObject(),
+                        solid ? other.attachedRigidbody() : nullptr, otherVelocity};
     const auto& components = object.components();
     const size_t count = components.size();
     for (size_t i = 0; i < count && i < components.size(); ++i) {

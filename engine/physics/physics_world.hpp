@@ -33,15 +33,19 @@ public:
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
 
-    // Brings every body to its transform's place; the queries of Physics2D call it.
-    void SyncTransforms();
-    // Rebuilds the fixtures whose collider changed a field, scale or layer, or switched.
-    void SyncColliders();
+    // What the queries of Physics2D need before they look: the bodies whose transforms
+    // changed since the last sync at their places (rescaled fixtures rebuilt), and fixtures
+    // for the colliders added or switched on since. Other field changes wait for the step.
+    void SyncForQueries();
     struct State;
     State& state() { return *state_; }
 
 private:
     explicit PhysicsWorld(World& world);
+    // Brings every body to its transform's place.
+    void SyncTransforms();
+    // Rebuilds the fixtures whose collider changed a field, scale or layer, or switched.
+    void SyncColliders();
     void ApplyRigidbodies(float dt);
     void WriteBack();
 

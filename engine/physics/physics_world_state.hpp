@@ -40,6 +40,8 @@ struct BodyEntry {
     // The transform pose the body last matched; a different one means someone moved it.
     Vector2 transformPosition;
     float transformAngle = 0.0f;  // degrees
+    uint64_t transformStamp = 0;  // the transform's worldStamp() when it last matched
+    bool teleported = false;      // since the last step, which wakes it if it must
     Vector2 appliedVelocity;      // what Rigidbody2D::velocity held when last synchronised
     Vector2 scale{1.0f, 1.0f};
 };
@@ -64,6 +66,10 @@ struct PhysicsWorld::State : b2ContactFilter, b2ContactListener {
     b2World world{b2Vec2(0.0f, -9.81f)};
     std::vector<std::unique_ptr<BodyEntry>> bodies;         // creation order
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  // creation order
+    // Colliders without a fixture: added since the last sync, or off at it. A query builds
+    // those switched on by now, so a hit test finds a missile made earlier in the frame.
+    std::vector<ColliderEntry*> unbuilt;
+    uint64_t syncedStamp = 0;  // Transform::newestStamp() at the last sync
     uint64_t nextSerial = 1;
     uint32_t matrixVersion = 0;
     std::map<PairKey, ContactPair> triggers, collisions;

@@ -10,7 +10,10 @@ VEYLA_COMPONENT(MeshRenderer) {
 }
 
 void MeshRenderer::Draw(Renderer& renderer, const CameraView& view) {
-    DrawMeshQuads(renderer, view, quads, material.color);
+    for (const MeshQuad& quad : quads)
+        if (const Sprite* sprite = sprites_.Find(quad.image))
+            DrawWorldQuad(renderer, view, sprite, quad.corners, kWholeImage,
+                          Multiply(quad.color, material.color));
 }
 
 }  // namespace engine

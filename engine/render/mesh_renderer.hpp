@@ -4,19 +4,22 @@
 
 #include "engine/render/material.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/sprite_cache.hpp"
 #include "engine/render/world_drawing.hpp"
 
 namespace engine {
 
-// Draws a skeleton figure's posed quads. The animation runtime refills `quads` each frame
-// after posing (already in world corners); the game only moves the figure between drawing
-// layers ("Level7" on the Vengers map) and tints it through the material.
+// Draws a list of textured quads already in world corners, tinted by the material: art
+// that code lays out itself. A skeleton figure draws through SkeletonRenderer instead.
 class MeshRenderer final : public Drawable {
 public:
     Material material;
     std::vector<MeshQuad> quads;
 
     void Draw(Renderer& renderer, const CameraView& view) override;
+
+private:
+    SpriteCache sprites_;
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ void RenderSystem::DrawFrame(World& world, Renderer& renderer) {
 
     // 2. The lowest camera clears the frame.
     renderer.SetClip(std::nullopt);
+    renderer.SetBlendMode(BlendMode::Alpha);
     renderer.Clear(cameras.empty() ? Color::black() : cameras.front()->backgroundColor);
 
     // 3. Each camera draws the world drawables of the layers it culls in.
@@ -75,6 +76,7 @@ void RenderSystem::DrawFrame(World& world, Renderer& renderer) {
         if (item.drawable->screenSpace()) item.drawable->Draw(renderer, CameraView{});
     renderer.SetClip(std::nullopt);
     DebugOverlay::Draw(renderer);
+    renderer.Flush();
 }
 
 }  // namespace engine

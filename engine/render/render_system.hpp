@@ -38,7 +38,7 @@ public:
     void SetTarget(Renderer* renderer) { target_ = renderer; }
     void Render() override;
 
-    // One whole frame of `world` into `renderer`, cleared first.
+    // One whole frame of `world` into `renderer`, cleared first and flushed last.
     static void DrawFrame(World& world, Renderer& renderer);
 
 private:

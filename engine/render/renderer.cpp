@@ -1,5 +1,11 @@
 #include "engine/render/renderer.hpp"
 
+#include "engine/reflect/registry.hpp"
+
+using engine::BlendMode;
+
+VEYLA_ENUM(BlendMode, BlendMode::Alpha, BlendMode::Additive);
+
 namespace engine {
 
 void Renderer::DrawQuad(TextureId texture, const Vector2 (&corners)[4], Rect uv, Color color) {

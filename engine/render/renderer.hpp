@@ -53,9 +53,16 @@ struct TextStyle {
     bool wrap = true;
 };
 
+// How a drawing mixes with what is beneath it. Additive suits light: sparks and glows
+// brighten what they cross, and a pile of them burns towards white.
+enum class BlendMode { Alpha, Additive };
+
 // The one drawing interface, in design pixels. Two backends implement it over SDL's
 // renderer: the window's GPU renderer and a software renderer into a surface (screenshots,
-// headless). Everything is alpha-blended.
+// headless). Everything is alpha-blended unless SetBlendMode says otherwise.
+//
+// A backend may hold drawings back to send many at once; calls still paint in the order
+// they were made, and Flush hands over whatever is held (RenderSystem::DrawFrame ends with it).
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -81,6 +88,10 @@ public:
 
     // Limits drawing to `clip` until the next call; nullopt draws everywhere again.
     virtual void SetClip(std::optional<Rect> clip) = 0;
+    // Applies to everything drawn until the next call; a drawable that changes it puts
+    // Alpha back when it is done.
+    virtual void SetBlendMode(BlendMode mode) = 0;
+    virtual void Flush() {}
 
     // Helpers over DrawTriangles.
     // A quad by its four corners in order top left, top right, bottom right, bottom left,

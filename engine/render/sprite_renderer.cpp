@@ -21,10 +21,6 @@ VEYLA_COMPONENT(SpriteRenderer) {
 
 namespace {
 
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 // The point at (s across, t down) of a quad given top left, top right, bottom right, bottom
 // left; sprites are parallelograms, so this is exact.
 Vector2 QuadPoint(const std::array<Vector2, 4>& q, float s, float t) {

@@ -23,29 +23,8 @@ void DrawWorldQuad(Renderer& renderer, const CameraView& view, const Sprite* spr
     renderer.DrawQuad(texture, screen, textureUv, color);
 }
 
-void DrawMeshQuads(Renderer& renderer, const CameraView& view, std::span<const MeshQuad> quads,
-                   Color tint) {
-    for (const MeshQuad& quad : quads) {
-        Asset<Sprite> sprite = LoadSprite(quad.image);
-        if (!sprite) continue;
-        Color c{quad.color.r * tint.r, quad.color.g * tint.g, quad.color.b * tint.b,
-                quad.color.a * tint.a};
-        DrawWorldQuad(renderer, view, sprite.get(), quad.corners, {0, 0, 1, 1}, c);
-    }
-}
-
-void DrawParticles(Renderer& renderer, const CameraView& view,
-                   std::span<const Particle> particles) {
-    for (const Particle& p : particles) {
-        Asset<Sprite> sprite = p.image.empty() ? Asset<Sprite>{} : LoadSprite(p.image);
-        if (!p.image.empty() && !sprite) continue;
-        float h = p.size / 2.0f;
-        std::array<Vector2, 4> corners = {Vector2{p.position.x - h, p.position.y + h},
-                                          Vector2{p.position.x + h, p.position.y + h},
-                                          Vector2{p.position.x + h, p.position.y - h},
-                                          Vector2{p.position.x - h, p.position.y - h}};
-        DrawWorldQuad(renderer, view, sprite.get(), corners, {0, 0, 1, 1}, p.color);
-    }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
 void DrawGradation(Renderer& renderer, Rect screenRect, const Material& material, Color tint) {

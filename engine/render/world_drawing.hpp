@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string>
 
 #include "engine/render/camera_view.hpp"
@@ -11,31 +10,25 @@
 
 namespace engine {
 
-// One textured quad of a skeleton mesh, as the animation runtime poses it: four world
-// corners in the order the image's top left, top right, bottom right, bottom left, the
-// sprite name of the slot's art ("figures/veyla/arm") and the slot's colour.
+// One textured quad of a mesh: four world corners in the order the image's top left, top
+// right, bottom right, bottom left, the sprite name of its art ("figures/veyla/arm") and
+// its colour — the same shape as a posed skeleton's SkeletonQuad.
 struct MeshQuad {
     std::array<Vector2, 4> corners;
     std::string image;
     Color color = Color::white();
 };
 
-// One particle: centre in world units, edge length in world units, colour and sprite name
-// (an empty name draws a flat square).
-struct Particle {
-    Vector2 position;
-    float size = 0.1f;
-    Color color = Color::white();
-    std::string image;
-};
-
 // A sprite's region on four world corners (top left, top right, bottom right, bottom left).
 // `uv` is a part of the region's texture coordinates, the whole region for {0, 0, 1, 1}.
 void DrawWorldQuad(Renderer& renderer, const CameraView& view, const Sprite* sprite,
                    const std::array<Vector2, 4>& corners, Rect uv, Color color);
-void DrawMeshQuads(Renderer& renderer, const CameraView& view, std::span<const MeshQuad> quads,
-                   Color tint);
-void DrawParticles(Renderer& renderer, const CameraView& view, std::span<const Particle> particles);
+
+// The whole region of a sprite, as DrawWorldQuad's `uv`.
+constexpr Rect kWholeImage{0, 0, 1, 1};
+
+// Channel by channel: a tint over a colour.
+Color Multiply(Color a, Color b);
 
 // The Gradation shader over a screen rectangle (see Material). Darkness falls from the top
 // edge: at "_Slide" v the gradient reaches 2v of the height, so the house's run from 0 to

@@ -39,7 +39,10 @@ void Text::Draw(Renderer& renderer, const RectTransform& element, const CanvasTo
     style.horizontal = static_cast<HorizontalAlign>(anchor % 3);
     style.vertical = static_cast<VerticalAlign>(anchor / 3);
     style.wrap = wrap;
+    // 3. Drawn inside the rectangle only: a line too long for it is cut at the edge.
+    renderer.SetClip(box);
     renderer.DrawText(text, box, style);
+    renderer.SetClip(std::nullopt);
 }
 
 }  // namespace engine::ui

@@ -20,7 +20,8 @@ enum class TextAnchor {
 };
 
 // A label drawn in its rectangle by the renderer's font. With wrap on, lines break to fit
-// the rectangle's width; with it off they keep their own breaks and may run past it.
+// the rectangle's width; with it off they keep their own breaks. Either way nothing shows
+// outside the rectangle: a line too long, or lines too many, are cut at its edges.
 class Text : public Graphic {
 public:
     std::string text;

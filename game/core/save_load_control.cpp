@@ -1,5 +1,6 @@
 #include "game/core/save_load_control.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -11,8 +12,10 @@
 #include "engine/core/json_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/core/play_information.hpp"
 #include "game/core/save_data.hpp"
+#include "game/story/event_control.hpp"
 
 namespace {
 
@@ -45,7 +48,129 @@ std::string MoveAside(const std::string& path) {
     return ec ? std::string() : aside;
 }
 
+// The dialogue table of each map, in Korean, English and Japanese.
+struct MapTables {
+    MapType map;
+    std::string SaveLoadControl::*korean;
+    std::string SaveLoadControl::*english;
+    std::string SaveLoadControl::*japanese;
+};
+constexpr MapTables kMapTables[] = {
+    {MAP_LOBY, &SaveLoadControl::KoreanLobyText, &SaveLoadControl::EnglishLobyText,
+     &SaveLoadControl::JapaneseLobyText},
+    {MAP_PIERROT, &SaveLoadControl::KoreanPierrotText, &SaveLoadControl::EnglishPierrotText,
+     &SaveLoadControl::JapanesePierrotText},
+    {MAP_ICE, &SaveLoadControl::KoreanIceText, &SaveLoadControl::EnglishIceText,
+     &SaveLoadControl::JapaneseIceText},
+    {MAP_VENGERS, &SaveLoadControl::KoreanKrampusText, &SaveLoadControl::EnglishKrampusText,
+     &SaveLoadControl::JapaneseKrampusText},
+    {MAP_IDELSUTEIN, &SaveLoadControl::KoreanSneakText, &SaveLoadControl::EnglishSneakText,
+     &SaveLoadControl::JapaneseSneakText},
+    {MAP_GRED, &SaveLoadControl::KoreanTwinText, &SaveLoadControl::EnglishTwinText,
+     &SaveLoadControl::JapaneseTwinText},
+    {MAP_ENVY, &SaveLoadControl::KoreanMisterText, &SaveLoadControl::EnglishMisterText,
+     &SaveLoadControl::JapaneseMisterText},
+    {MAP_ID, &SaveLoadControl::KoreanIdText, &SaveLoadControl::EnglishIdText,
+     &SaveLoadControl::JapaneseIdText},
+    {MAP_ENDING, &SaveLoadControl::KoreanEndingText, &SaveLoadControl::EnglishEndingText,
+     &SaveLoadControl::JapaneseEndingText},
+};
+constexpr Country kCountries[] = {Country::Korean, Country::EngLand, Country::Japanese};
+
+// The cell of `column` as an integer, or the reason it is none.
+std::optional<std::string> IntegerCell(const CsvRow& row, const char* column, int& value) {
+    auto cell = row.cells.find(column);
+    if (cell == row.cells.end()) return std::string("no \"") + column + "\" cell";
+    if (const int* i = std::get_if<int>(&cell->second)) {
+        value = *i;
+        return std::nullopt;
+    }
+    return std::string("\"") + column + "\" is not an integer";
+}
+
+// The cell of `column` as text, or the reason it is none: a line of digits only arrives as
+// a number and cannot be spoken.
+std::optional<std::string> TextCell(const CsvRow& row, const char* column,
+                                    const std::string*& value) {
+    auto cell = row.cells.find(column);
+    if (cell == row.cells.end()) return std::string("no \"") + column + "\" cell";
+    value = std::get_if<std::string>(&cell->second);
+    if (!value) return std::string("\"") + column + "\" reads as a number, not as text";
+    return std::nullopt;
+}
+
+// A row's four cells once they have been judged.
+struct DialogueLine {
+    int step = 0;
+    int slot = 0;
+    const std::string* speaker = nullptr;
+    const std::string* speak = nullptr;
+};
+
+std::optional<std::string> ReadDialogueLine(const CsvRow& row, const std::vector<EventStep>* steps,
+                                            DialogueLine& line) {
+    if (auto problem = IntegerCell(row, "EventNum", line.step)) return problem;
+    if (auto problem = IntegerCell(row, "SpeakNum", line.slot)) return problem;
+    if (auto problem = TextCell(row, "Speaker", line.speaker)) return problem;
+    if (auto problem = TextCell(row, "Speak", line.speak)) return problem;
+    if (!steps) return std::nullopt;
+    if (line.step < 0 || line.step >= static_cast<int>(steps->size()))
+        return "no step " + std::to_string(line.step) + " in the event list of " +
+               std::to_string(steps->size());
+    const EventStep& step = (*steps)[line.step];
+    const int slots =
+        static_cast<int>(std::min(step.EventSpeakerman.size(), step.EventSpeak.size()));
+    if (line.slot < 0 || line.slot >= slots)
+        return "step " + std::to_string(line.step) + " has no line slot " +
+               std::to_string(line.slot) + " (it has " + std::to_string(slots) + ")";
+    return std::nullopt;
+}
+
+std::string RowReport(const std::string& table, const CsvRow& row, const std::string& problem) {
+    return table + ":" + std::to_string(row.line) + ": " + problem;
+}
+
 }  // namespace
+
+std::optional<std::string> DialogueRowProblem(const CsvRow& row,
+                                              const std::vector<EventStep>* steps) {
+    DialogueLine line;
+    return ReadDialogueLine(row, steps, line);
+}
+
+std::optional<std::string> ApplyDialogueRows(const std::vector<CsvRow>& rows,
+                                             std::vector<EventStep>& steps,
+                                             const std::string& table) {
+    for (const CsvRow& row : rows) {
+        DialogueLine line;
+        if (auto problem = ReadDialogueLine(row, &steps, line))
+            return RowReport(table, row, *problem);
+        steps[line.step].EventSpeakerman[line.slot] = *line.speaker;
+        steps[line.step].EventSpeak[line.slot] = *line.speak;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> CheckDialogueTables(
+    const std::function<const std::vector<EventStep>*(MapType)>& stepsOf) {
+    const SaveLoadControl authored;
+    std::vector<std::string> problems;
+    for (const MapTables& tables : kMapTables) {
+        const std::vector<EventStep>* steps = stepsOf(tables.map);
+        for (Country country : kCountries) {
+            const std::string& table = *authored.DialogueTable(tables.map, country);
+            std::optional<TextAsset> text = csvreader::Load(SaveLoadControl::DialogueFile(table));
+            if (!text) {
+                problems.push_back(table + ": cannot read " + SaveLoadControl::DialogueFile(table));
+                continue;
+            }
+            for (const CsvRow& row : csvreader::Read(*text))
+                if (auto problem = DialogueRowProblem(row, steps))
+                    problems.push_back(RowReport(table, row, *problem));
+        }
+    }
+    return problems;
+}
 
 std::string ReadSaveText(const std::string& text, PlayInformation& record) {
     engine::JsonObject json;
@@ -78,6 +203,34 @@ std::string ReadSaveText(const std::string& text, PlayInformation& record) {
 
 std::string SaveLoadControl::SavePath() {
     return std::string(engine::Application::persistentDataPath()) + "/" + kFileName;
+}
+
+std::string SaveLoadControl::DialogueFile(const std::string& table) {
+    return "dialogue/" + table + ".csv";
+}
+
+const std::string* SaveLoadControl::DialogueTable(MapType map, Country country) const {
+    for (const MapTables& tables : kMapTables) {
+        if (tables.map != map) continue;
+        if (const auto* field = ByCountry(country, tables.korean, tables.english, tables.japanese))
+            return &(this->**field);
+    }
+    return nullptr;
+}
+
+void SaveLoadControl::LoadEventData() {
+    const GameManager& manager = *GameManager::Instance();
+    const std::string* table = DialogueTable(manager.map, manager.country);
+    if (!table) return;  // the title has no words of its own
+    std::optional<TextAsset> text = csvreader::Load(DialogueFile(*table));
+    if (!text) {
+        std::cerr << *table << ": cannot read " << DialogueFile(*table) << '\n';
+        return;
+    }
+    std::vector<CsvRow> rows = csvreader::Read(*text);
+    if (rows.empty()) return;
+    if (auto problem = ApplyDialogueRows(rows, EventControl::Instance()->eventstep, *table))
+        std::cerr << *problem << '\n';
 }
 
 void SaveLoadControl::Start() {
@@ -120,4 +273,12 @@ void SaveLoadControl::Save() {
 VEYLA_COMPONENT(SaveLoadControl) {
     r.op("Load", &SaveLoadControl::Load);
     r.op("Save", &SaveLoadControl::Save);
+    r.op("LoadEventData", &SaveLoadControl::LoadEventData);
+    // Each table field is named after its file, which is also the field's first value.
+    const SaveLoadControl authored;
+    for (Country country : kCountries)
+        for (const MapTables& tables : kMapTables) {
+            auto field = *ByCountry(country, tables.korean, tables.english, tables.japanese);
+            r.field(authored.*field, field);
+        }
 }

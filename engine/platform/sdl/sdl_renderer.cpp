@@ -15,10 +15,16 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+SDL_BlendMode SdlBlend(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), text_(std::make_unique<TextRenderer>(renderer)) {
+    : renderer_(renderer),
+      atlas_(renderer, 0),
+      text_(std::make_unique<TextRenderer>(renderer, [this] { Flush(); })) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     int w = kDesignWidth, h = kDesignHeight;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -27,11 +33,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 
 SdlRenderer::~SdlRenderer() {
     text_.reset();
-    for (SDL_Texture* t : textures_)
-        if (t) SDL_DestroyTexture(t);
 }
 
 void SdlRenderer::Clear(Color color) {
+    Flush();
+    blend_ = BlendMode::Alpha;
     int w = kDesignWidth, h = kDesignHeight;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     letterbox_ = FitDesign(w, h);
@@ -48,55 +54,73 @@ void SdlRenderer::Clear(Color color) {
 
 TextureId SdlRenderer::LoadTexture(const std::string& pngFile) {
     if (auto it = byFile_.find(pngFile); it != byFile_.end()) return it->second;
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, pngFile.c_str());
     TextureId id = 0;
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        textures_.push_back(texture);
-        id = static_cast<TextureId>(textures_.size());
+    SDL_Surface* loaded = IMG_Load(pngFile.c_str());
+    if (std::optional<TextureAtlas::Region> packed = loaded ? atlas_.Add(loaded) : std::nullopt) {
+        images_.push_back(*packed);
+        id = static_cast<TextureId>(images_.size());
     } else {
-        std::cerr << "render: cannot load " << pngFile << ": " << IMG_GetError() << '\n';
+        std::cerr << "render: cannot load " << pngFile << ": " << SDL_GetError() << '\n';
     }
+    SDL_FreeSurface(loaded);
     byFile_.emplace(pngFile, id);
     return id;
 }
 
 Vector2 SdlRenderer::TextureSize(TextureId texture) const {
-    if (texture <= 0 || texture > static_cast<TextureId>(textures_.size())) return {};
-    int w = 0, h = 0;
-    SDL_QueryTexture(textures_[static_cast<size_t>(texture - 1)], nullptr, nullptr, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    if (texture <= 0 || texture > static_cast<TextureId>(images_.size())) return {};
+    const TextureAtlas::Region& image = images_[static_cast<size_t>(texture - 1)];
+    return {static_cast<float>(image.width), static_cast<float>(image.height)};
 }
 
 void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices) {
-    bool known = texture > 0 && texture <= static_cast<TextureId>(textures_.size());
-    DrawTexture(known ? textures_[static_cast<size_t>(texture - 1)] : nullptr, vertices, indices);
+    if (texture <= 0 || texture > static_cast<TextureId>(images_.size())) {
+        Append(nullptr, {1, 1}, {0, 0}, vertices, indices);
+        return;
+    }
+    const TextureAtlas::Region& image = images_[static_cast<size_t>(texture - 1)];
+    Append(image.texture, image.scale, image.offset, vertices, indices);
 }
 
-void SdlRenderer::DrawTexture(SDL_Texture* texture, std::span<const Vertex> vertices,
-                              std::span<const int> indices) {
-    scratch_.clear();
+void SdlRenderer::Append(SDL_Texture* texture, Vector2 uvScale, Vector2 uvOffset,
+                         std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (texture != batch_.texture) Flush();
+    batch_.texture = texture;
+    const int base = static_cast<int>(batch_.vertices.size());
     for (const Vertex& v : vertices) {
         Vector2 p = DesignToWindow(letterbox_, v.position);
-        scratch_.push_back(
+        batch_.vertices.push_back(
             {{p.x, p.y},
              {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-             {v.uv.x, v.uv.y}});
+             {v.uv.x * uvScale.x + uvOffset.x, v.uv.y * uvScale.y + uvOffset.y}});
     }
-    SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    for (int i : indices) batch_.indices.push_back(base + i);
+}
+
+void SdlRenderer::Flush() {
+    if (batch_.indices.empty()) return;
+    if (batch_.texture)
+        SDL_SetTextureBlendMode(batch_.texture, SdlBlend(blend_));
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, SdlBlend(blend_));
+    SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(),
+                       static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
+                       static_cast<int>(batch_.indices.size()));
+    batch_.vertices.clear();
+    batch_.indices.clear();
 }
 
 void SdlRenderer::DrawText(std::string_view text, Rect box, const TextStyle& style) {
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    for (const TextRenderer::Line& line : text_->Layout(text, box, style)) {
+    text_->Layout(text, box, style, lines_);
+    for (const TextRenderer::Line& line : lines_) {
         const Rect& r = line.box;
         const Vertex quad[4] = {{{r.x, r.y}, style.color, {0, 0}},
                                 {{r.x + r.w, r.y}, style.color, {1, 0}},
                                 {{r.x + r.w, r.y + r.h}, style.color, {1, 1}},
                                 {{r.x, r.y + r.h}, style.color, {0, 1}}};
-        DrawTexture(line.texture, quad, kIndices);
+        Append(line.region.texture, line.region.scale, line.region.offset, quad, kIndices);
     }
 }
 
@@ -105,6 +129,7 @@ Vector2 SdlRenderer::MeasureText(std::string_view text, float size, float maxWid
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> clip) {
+    Flush();
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -115,6 +140,12 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
                static_cast<int>(std::ceil(b.x) - std::floor(a.x)),
                static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
     SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::SetBlendMode(BlendMode mode) {
+    if (mode == blend_) return;
+    Flush();
+    blend_ = mode;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/text_renderer.hpp"
+#include "engine/platform/sdl/texture_atlas.hpp"
 #include "engine/render/letterbox.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -19,6 +20,12 @@ namespace engine {
 // Design pixels are scaled into whatever the SDL renderer's output is, letterboxed; each
 // Clear fits the design to the current output size, so a resized window needs no call.
 // Does not own the SDL renderer; textures it loaded die with it.
+//
+// Images share a few atlas pages (and texts pages of their own), and consecutive triangles
+// on the same page, blend and clip go to SDL as one draw: a battle frame of 300 sprites and 200
+// limbs is a handful of draws instead of 500. That matters most where the "GPU" is a software GL
+// driver (Mesa's llvmpipe under a bare X server), which pays about 50 µs for every switch
+// of texture between draws.
 class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -34,20 +41,33 @@ public:
     void DrawText(std::string_view text, Rect box, const TextStyle& style) override;
     Vector2 MeasureText(std::string_view text, float size, float maxWidth) override;
     void SetClip(std::optional<Rect> clip) override;
+    void SetBlendMode(BlendMode mode) override;
+    void Flush() override;
 
     // Where the design screen sits in the output; the window backend maps pointers with it.
     const Letterbox& letterbox() const { return letterbox_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
-    void DrawTexture(SDL_Texture* texture, std::span<const Vertex> vertices,
-                     std::span<const int> indices);
+    // Triangles waiting to go to SDL as one draw.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    // Appends triangles with texture coordinates mapped by uv * scale + offset.
+    void Append(SDL_Texture* texture, Vector2 uvScale, Vector2 uvOffset,
+                std::span<const Vertex> vertices, std::span<const int> indices);
 
     SDL_Renderer* renderer_;
     Letterbox letterbox_;
+    TextureAtlas atlas_;
     std::unordered_map<std::string, TextureId> byFile_;
-    std::vector<SDL_Texture*> textures_;  // TextureId - 1
-    std::vector<SDL_Vertex> scratch_;
+    std::vector<TextureAtlas::Region> images_;  // TextureId - 1
+    BlendMode blend_ = BlendMode::Alpha;
+    Batch batch_;
+    std::vector<TextRenderer::Line> lines_;  // kept between texts, so drawing one allocates nothing
     std::unique_ptr<TextRenderer> text_;
 };
 

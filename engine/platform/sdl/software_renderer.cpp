@@ -29,6 +29,7 @@ SoftwareRenderer::SoftwareRenderer(int width, int height)
     : SoftwareTarget(width, height), SdlRenderer(SoftwareTarget::renderer) {}
 
 Color SoftwareRenderer::ReadPixel(int x, int y) {
+    Flush();
     SDL_RenderFlush(SoftwareTarget::renderer);
     if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return Color::clear();
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
@@ -39,6 +40,7 @@ Color SoftwareRenderer::ReadPixel(int x, int y) {
 }
 
 std::string SoftwareRenderer::SavePng(const std::string& file) {
+    Flush();
     SDL_RenderFlush(SoftwareTarget::renderer);
     if (IMG_SavePNG(surface, file.c_str()) != 0)
         return "cannot write " + file + ": " + IMG_GetError();

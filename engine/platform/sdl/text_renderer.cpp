@@ -38,16 +38,20 @@ std::string FindFont() {
     return found;
 }
 
+// Two pages of 2048 x 2048 hold a few hundred labels or several screens of dialogue.
+constexpr int kPageLimit = 2;
+
 // A label changes every frame (a timer, a score) would grow the cache without end; past this
 // many texts it starts over, which costs one frame of rasterising.
 constexpr size_t kCacheLimit = 1024;
 
-std::string CacheKey(std::string_view text, int size, float maxWidth) {
-    return std::to_string(size) + '|' + std::to_string(static_cast<int>(maxWidth)) + '|' +
-           std::string(text);
-}
-
 }  // namespace
+
+size_t TextRenderer::KeyHash::operator()(const KeyView& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    return h ^ (static_cast<size_t>(k.size) * 0x9e3779b97f4a7c15u) ^
+           (static_cast<size_t>(k.maxWidth) << 20);
+}
 
 void TextRenderer::SetFontPath(std::string file) {
     FontOverride() = std::move(file);
@@ -59,7 +63,8 @@ std::string TextRenderer::FontPath() {
     return found;
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::function<void()> beforePagesChange)
+    : beforePagesChange_(std::move(beforePagesChange)), pages_(renderer, kPageLimit) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         std::cerr << "text: cannot start SDL_ttf: " << TTF_GetError() << '\n';
 }
@@ -70,9 +75,9 @@ TextRenderer::~TextRenderer() {
 }
 
 void TextRenderer::Forget() {
-    for (auto& [key, laid] : cache_)
-        for (SDL_Texture* t : laid.textures) SDL_DestroyTexture(t);
+    beforePagesChange_();
     cache_.clear();
+    pages_.Clear();
 }
 
 TTF_Font* TextRenderer::Font(int size) {
@@ -87,42 +92,51 @@ TTF_Font* TextRenderer::Font(int size) {
 }
 
 const TextRenderer::Laid& TextRenderer::LaidOut(std::string_view text, int size, float maxWidth) {
-    std::string key = CacheKey(text, size, maxWidth);
+    const KeyView key{size, static_cast<int>(maxWidth), text};
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     if (cache_.size() >= kCacheLimit) Forget();
 
+    // A text that finds the pages full starts them over, and itself with them.
     Laid laid;
-    TTF_Font* font = Font(size);
-    if (font) {
-        auto measure = [font](std::string_view run) {
-            int w = 0, h = 0;
-            TTF_SizeUTF8(font, std::string(run).c_str(), &w, &h);
-            return static_cast<float>(w);
-        };
-        float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
-        for (const std::string& line : WrapLines(text, maxWidth, measure)) {
-            SDL_Texture* texture = nullptr;
-            Vector2 lineSize;
-            if (!line.empty()) {
-                if (SDL_Surface* s =
-                        TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
-                    texture = SDL_CreateTextureFromSurface(renderer_, s);
-                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                    lineSize = {static_cast<float>(s->w), static_cast<float>(s->h)};
-                    SDL_FreeSurface(s);
-                }
-            }
-            laid.textures.push_back(texture);
-            laid.sizes.push_back(lineSize);
-            laid.extent = {std::max(laid.extent.x, lineSize.x), laid.extent.y + lineHeight};
-            laid.lineHeight = lineHeight;
+    if (TTF_Font* font = Font(size)) {
+        beforePagesChange_();
+        if (!Rasterise(font, text, maxWidth, laid)) {
+            Forget();
+            laid = {};
+            Rasterise(font, text, maxWidth, laid);
         }
     }
-    return cache_.emplace(std::move(key), std::move(laid)).first->second;
+    return cache_.emplace(Key{key.size, key.maxWidth, std::string(text)}, std::move(laid))
+        .first->second;
 }
 
-std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view text, Rect box,
-                                                     const TextStyle& style) {
+bool TextRenderer::Rasterise(TTF_Font* font, std::string_view text, float maxWidth, Laid& laid) {
+    auto measure = [font](std::string_view run) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, std::string(run).c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    laid.lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    bool room = true;
+    for (const std::string& line : WrapLines(text, maxWidth, measure)) {
+        TextureAtlas::Region region;
+        if (SDL_Surface* s =
+                line.empty() ? nullptr
+                             : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
+            std::optional<TextureAtlas::Region> added = pages_.Add(s);
+            room = room && added;
+            if (added) region = *added;
+            SDL_FreeSurface(s);
+        }
+        laid.lines.push_back(region);
+        laid.extent = {std::max(laid.extent.x, static_cast<float>(region.width)),
+                       laid.extent.y + laid.lineHeight};
+    }
+    return room;
+}
+
+void TextRenderer::Layout(std::string_view text, Rect box, const TextStyle& style,
+                          std::vector<Line>& lines) {
     const Laid& laid =
         LaidOut(text, static_cast<int>(std::lround(style.size)), style.wrap ? box.w : 0.0f);
     // 1. The block's top from the vertical alignment.
@@ -130,16 +144,15 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view text, Rect
     if (style.vertical == VerticalAlign::Middle) y += (box.h - laid.extent.y) / 2.0f;
     if (style.vertical == VerticalAlign::Bottom) y += box.h - laid.extent.y;
     // 2. Each line placed across by the horizontal alignment.
-    std::vector<Line> lines;
-    for (size_t i = 0; i < laid.textures.size(); ++i) {
-        Vector2 size = laid.sizes[i];
+    lines.clear();
+    for (const TextureAtlas::Region& line : laid.lines) {
+        const float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
         float x = box.x;
-        if (style.horizontal == HorizontalAlign::Center) x += (box.w - size.x) / 2.0f;
-        if (style.horizontal == HorizontalAlign::Right) x += box.w - size.x;
-        if (laid.textures[i]) lines.push_back({laid.textures[i], {x, y, size.x, size.y}});
+        if (style.horizontal == HorizontalAlign::Center) x += (box.w - w) / 2.0f;
+        if (style.horizontal == HorizontalAlign::Right) x += box.w - w;
+        if (line.texture) lines.push_back({line, {x, y, w, h}});
         y += laid.lineHeight;
     }
-    return lines;
 }
 
 Vector2 TextRenderer::Measure(std::string_view text, float size, float maxWidth) {

@@ -21,6 +21,9 @@ Window::Window(bool fullscreen) {
     // A finger on a touch screen arrives as touch events; SDL's copies of them as mouse
     // events would press every button twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // SDL stops batching its draws when SDL_RENDER_DRIVER names a driver, unless asked to keep
+    // on; unbatched, every draw reaches the GL driver with its own state changes.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw SdlFailure("cannot start the video system");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -36,6 +36,18 @@ TEST_F(PhysicsBodies, LandingReportsTheImpactToBothSides) {
     EXPECT_THAT(Take(), ElementsAre("Floor part Crate", "Crate part Floor"));
 }
 
+// Box2D lets bodies sleep after half a second at rest; a teleport must still reach them.
+TEST_F(PhysicsBodies, KinematicTeleportedOntoASleepingCrateHitsIt) {
+    Box("Crate", {0, 0}, {1, 1}, Body::Dynamic);
+    engine::BoxCollider2D* golem = Box("Golem", {10, 0}, {1, 1}, Body::Kinematic);
+    Steps(100);
+    ASSERT_THAT(Take(), ::testing::IsEmpty());
+    golem->transform().setPosition(Vector2{0.5f, 0});
+    EXPECT_EQ(engine::Physics2D::OverlapCircleAll({0.5f, 0}, 0.1f).size(), 2u);  // a query syncs it
+    Steps(1);
+    EXPECT_THAT(Take(), ElementsAre("Crate hit Golem", "Golem hit Crate"));
+}
+
 TEST_F(PhysicsBodies, IgnoredLayersFallThroughEachOther) {
     Box("Floor", {0, 0}, {20, 1});
     engine::BoxCollider2D* minion = Box("Minion", {0, 3}, {1, 1}, Body::Dynamic);

@@ -12,7 +12,8 @@
 
 namespace testbed {
 
-// Writes every contact callback of its object to a shared log: "A enter B".
+// Writes every contact callback of its object to a shared log: "A enter B"; particles of
+// an emitter beside it: "A sparks B".
 class ContactLog : public engine::Component {
 public:
     explicit ContactLog(std::vector<std::string>* log) : log_(log) {}
@@ -24,6 +25,9 @@ public:
         lastImpact = c.relativeVelocity;
     }
     void OnCollisionExit(const engine::Collision& c) override { Write("part", *c.collider); }
+    void OnParticleCollision(engine::GameObject& other) override {
+        log_->push_back(name() + " sparks " + other.name());
+    }
 
     engine::Vector2 lastImpact;
 

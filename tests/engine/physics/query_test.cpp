@@ -79,6 +79,35 @@ TEST_F(PhysicsQueries, CollidersAreFoundWhereTheirTransformsNowAre) {
     EXPECT_THAT(Physics2D::OverlapCircleAll({8, 0}, 0.1f), IsEmpty());
 }
 
+// Queries between steps build only what changed since: each case switches a collider on
+// after a step and asks before the next.
+TEST_F(PhysicsQueries, CollidersSwitchedOnOrAddedSinceTheStepAreFound) {
+    engine::BoxCollider2D* lamp = Box("Lamp", {0, 0}, {1, 1});
+    engine::BoxCollider2D* gate = Box("Gate", {0, 0}, {1, 1});
+    engine::GameObject* post = Object("Post");
+    engine::BoxCollider2D* sign = Box("Sign", {0, 0}, {1, 1});
+    sign->transform().SetParent(&post->transform());
+    lamp->setEnabled(false);
+    gate->gameObject().SetActive(false);
+    post->SetActive(false);
+    Steps(1);
+    EXPECT_THAT(Physics2D::OverlapCircleAll({0, 0}, 0.1f), IsEmpty());
+    lamp->setEnabled(true);
+    gate->gameObject().SetActive(true);
+    post->SetActive(true);
+    Box("Missile", {0, 0}, {1, 1});
+    EXPECT_THAT(Names(Physics2D::OverlapCircleAll({0, 0}, 0.1f)),
+                ElementsAre("Lamp", "Gate", "Sign", "Missile"));
+}
+
+TEST_F(PhysicsQueries, LayerMaskSeesALayerChangedSinceTheStep) {
+    engine::BoxCollider2D* minion = Box("Minion", {0, 0}, {1, 1});
+    Steps(1);
+    minion->gameObject().setLayer(15);
+    EXPECT_THAT(Names(Physics2D::OverlapCircleAll({0, 0}, 0.1f, 1u << 15)), ElementsAre("Minion"));
+    EXPECT_THAT(Physics2D::OverlapCircleAll({0, 0}, 0.1f, 1u), IsEmpty());
+}
+
 TEST_F(PhysicsQueries, RaycastHitsNearestFirstAndWhatItStartsIn) {
     Box("Start", {0, 0}, {1, 1});
     Box("Far", {8, 0}, {2, 2});

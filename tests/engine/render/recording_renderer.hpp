@@ -36,11 +36,13 @@ public:
     }
     engine::Vector2 MeasureText(std::string_view, float, float) override { return {}; }
     void SetClip(std::optional<engine::Rect>) override {}
+    void SetBlendMode(engine::BlendMode mode) override { blends.push_back(mode); }
 
     std::vector<engine::Color> clears;
     std::map<std::string, engine::TextureId> files;
     std::vector<Triangles> triangles;
     std::vector<Text> texts;
+    std::vector<engine::BlendMode> blends;
 };
 
 }  // namespace rendertest

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/singleton.hpp"
+#include "engine/core/transform.hpp"
+
+// The battle interface. For now it holds the point the cameras glide to; its buttons,
+// panels and battle set-up arrive with the heroine and the battles.
+class UiControl : public engine::Component, public engine::Singleton<UiControl> {
+public:
+    // The scene object the story and the interface point at the heroine, a bed, a boss's
+    // entrance; the cameras glide to it.
+    engine::Ref<engine::Transform> TargetAppearTransform;
+    // The story's hooks into the interface; the battle interface adds the buttons, bars and
+    // panels that EnableUi and DisableUi also show and hide.
+    engine::Ref<engine::AudioSource> Audio;
+    engine::Asset<engine::AudioClip> SleepAudio;
+    bool CanActiveAttack = true;  // the action button is armed
+    engine::Ref<engine::Transform> BossAppearTransform;
+    engine::Ref<engine::GameObject> Joystic;
+    engine::Ref<engine::GameObject> DowmMessagebox;  // the dialogue box's frame
+    engine::Ref<engine::GameObject> EnddingFlower;
+
+    void EnableUi();
+    void DisableUi();
+    // Plays the going-to-sleep sound on the controller's source, unless sound is off.
+    void SleepAudioStart();
+};

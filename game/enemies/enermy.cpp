@@ -1,0 +1,5 @@
+#include "game/enemies/enermy.hpp"
+
+#include "engine/reflect/registry.hpp"
+
+VEYLA_COMPONENT(Enermy) {}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+
+// The boss of the current battle. The game manager holds it, the loading screen and the
+// music controller ask whether one exists; its chase, attacks and damage rules arrive with
+// the battles.
+class Enermy : public engine::Component {};

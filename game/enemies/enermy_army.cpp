@@ -1,0 +1,5 @@
+#include "game/enemies/enermy_army.hpp"
+
+#include "engine/reflect/registry.hpp"
+
+VEYLA_COMPONENT(EnermyArmy) {}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/singleton.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/story/event_step.hpp"
+
+// Everything drawn over the whole screen: the black screen, alpha fades of any picture, the
+// loading screen with its spinning circle, the chapter titles and the story's picture
+// sequences. Created once; survives scene loads until a title reset.
+class PopUpControler : public engine::Component, public engine::Singleton<PopUpControler> {
+public:
+    engine::Ref<engine::AudioSource> Audio;
+    bool popupusing = false;
+    bool canPopup = false;
+    // The step on screen, in the loaded scene's list (ending it marks that step used up).
+    EventStep* TargetEvent = nullptr;
+    int popupint = 0;
+    engine::Ref<engine::GameObject> popuptarget;
+    engine::Ref<engine::ui::Text> popuptext;
+    engine::Ref<engine::GameObject> LoadingObj;
+    engine::Ref<engine::GameObject> LoadSircle;
+    engine::Ref<engine::GameObject> SavingObj, SaveSircle;  // authored; nothing uses them
+    engine::Ref<engine::ui::Image> BlackScreen;
+    engine::Ref<engine::ui::Text> MainText;
+    float y = 0.0f;  // advanced while the circle spins; nothing reads it
+
+    void Start() override;
+    void Update() override;
+
+    void BlackScreenOnOff(bool Active);
+    void SetFadeOutA(float NeedTime, engine::ui::Graphic* TargetImage);
+    void SetFadeInA(float NeedTime, engine::ui::Graphic* TargetImage);
+    void SetLoadingScene(std::shared_ptr<engine::AsyncOperation> op);
+    // A chapter title typed on the black screen.
+    void StartEventStart(EventStep& eventstep);
+    // A sequence of pictures with typed captions.
+    void StartPopUp(EventStep& eventstep);
+    void NextPopUp();
+    void Skip();
+    void EndPopup();
+    void buttondown();
+
+private:
+    engine::Routine ShowText(std::string _fullText, std::string Next_fullText, bool First,
+                             bool BlackOut, EventStep* TarEvent);
+    engine::Routine FadeMainText(float seconds, bool withBlackScreen);
+    engine::Routine FadeOutRGB(float time, engine::Asset<engine::Sprite> sprite);
+    engine::Routine FadeInRGB(float time, bool end);
+    engine::Routine StartAutoPopUp();
+    void SetPictureAndCaption(float level);
+    bool special() const;
+    engine::Routine FadeA(float NeedTime, engine::Ref<engine::ui::Graphic> target, bool in);
+    engine::Routine LoadingScene(std::shared_ptr<engine::AsyncOperation> op);
+};
