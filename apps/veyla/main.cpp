@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/window_loop.hpp"
 #include "engine/reflect/data_loader.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/devtools/story_check.hpp"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct Options {
 int CheckData(engine::World& world, const std::string& root) {
     engine::reflect::DataLoader loader(world, root);
     auto problems = loader.CheckAll();
+    for (std::string& p : CheckStoryData(world, loader)) problems.push_back(std::move(p));
     for (const std::string& p : problems) std::cerr << p << '\n';
     if (problems.empty()) std::cout << "data check: no problems\n";
     return problems.empty() ? 0 : 1;

@@ -62,6 +62,8 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The game is about to end (its one quit path): the last chance to save.
+    virtual void OnApplicationQuit() {}
 
     // Contacts, reported after the physics step to the components of both objects.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

@@ -378,6 +378,13 @@ void World::Frame(float unscaledDelta) {
     for (System* s : systems_) s->Render();
     routines_->ResumeEndOfFrame();
     ProcessDestroyQueue();
+    if (quitRequested_ && !quitAnnounced_) {
+        quitAnnounced_ = true;
+        const std::vector<GameObject*> all = objects_;
+        for (GameObject* o : all)
+            for (size_t i = 0; i < o->components_.size(); ++i)
+                if (o->components_[i]->awoken_) o->components_[i]->OnApplicationQuit();
+    }
 }
 
 void World::RemoveSystem(System* system) {

@@ -91,6 +91,7 @@ public:
     const TimeState& time() const { return time_; }
     InputState& input() { return input_; }
 
+    // Ends the frame loop after this frame; every component hears OnApplicationQuit first.
     void RequestQuit(int exitCode) {
         quitRequested_ = true;
         exitCode_ = exitCode;
@@ -143,6 +144,7 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> loads_;
     bool listsDirty_ = false;
     bool quitRequested_ = false;
+    bool quitAnnounced_ = false;
     int exitCode_ = 0;
 };
 

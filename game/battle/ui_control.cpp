@@ -26,6 +26,13 @@ VEYLA_COMPONENT(UiControl) {
     r.field("Joystic", &UiControl::Joystic);
     r.field("DowmMessagebox", &UiControl::DowmMessagebox);
     r.field("EnddingFlower", &UiControl::EnddingFlower);
+    r.field("End", &UiControl::End);
+    r.field("EndSupport", &UiControl::EndSupport);
+    r.field("EndSupportTwo", &UiControl::EndSupportTwo);
+    r.field("VictorySprite", &UiControl::VictorySprite);
+    r.field("LoseSprite", &UiControl::LoseSprite);
+    r.field("LoseWord", &UiControl::LoseWord);
+    r.field("golobyactive", &UiControl::golobyactive);
     r.op("EnableUi", &UiControl::EnableUi);
     r.op("DisableUi", &UiControl::DisableUi);
     r.op("SleepAudioStart", &UiControl::SleepAudioStart);

@@ -5,6 +5,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/image.hpp"
 
 // The battle interface. For now it holds the point the cameras glide to; its buttons,
 // panels and battle set-up arrive with the heroine and the battles.
@@ -22,6 +24,10 @@ public:
     engine::Ref<engine::GameObject> Joystic;
     engine::Ref<engine::GameObject> DowmMessagebox;  // the dialogue box's frame
     engine::Ref<engine::GameObject> EnddingFlower;
+    // The result screens: the banner, and the two strips under it.
+    engine::Ref<engine::ui::Image> End, EndSupport, EndSupportTwo;
+    engine::Asset<engine::Sprite> VictorySprite, LoseSprite, LoseWord;
+    bool golobyactive = false;  // while set, the battle cannot be left
 
     void EnableUi();
     void DisableUi();

@@ -225,15 +225,40 @@ void GameManager::EnterBattleMap(MapType loaded, bool pass) {
 
 void GameManager::Victory() {
     AudioManager::Instance()->StartAudio(AudioManager::Instance()->win);
-    LevelUp();
-    GameEnd = true;
-    PopUpControler::Instance()->BlackScreenOnOff(true);
+    if (UiControl* ui = UiControl::FindInstance()) ui->golobyactive = true;
+    StartRoutine(ResultScreen(true));
 }
 
 void GameManager::Lose() {
     AudioManager::Instance()->StartAudio(AudioManager::Instance()->lose);
+    if (UiControl* ui = UiControl::FindInstance()) ui->golobyactive = true;
+    StartRoutine(ResultScreen(false));
+}
+
+engine::Routine GameManager::ResultScreen(bool victory) {
+    PopUpControler& popups = *PopUpControler::Instance();
+    UiControl* ui = UiControl::FindInstance();
+    // 1. The banner fades in over the black screen (a victory first raises the story).
+    if (victory) LevelUp();
     GameEnd = true;
-    PopUpControler::Instance()->BlackScreenOnOff(true);
+    if (ui) ui->DisableUi();
+    if (victory && Enermy) Enermy->Die = true;
+    if (ui && ui->End) {
+        ui->End->sprite = victory ? ui->VictorySprite : ui->LoseSprite;
+        ui->End->gameObject().SetActive(true);
+        if (!victory && ui->EndSupport) ui->EndSupport->sprite = ui->LoseWord;
+        if (ui->EndSupport) ui->EndSupport->gameObject().SetActive(true);
+        if (ui->EndSupportTwo) ui->EndSupportTwo->gameObject().SetActive(true);
+        popups.SetFadeOutA(2.0f, ui->End.get());
+    }
+    popups.BlackScreenOnOff(true);
+    // 2. The strips follow.
+    co_await engine::Wait{1.0f};
+    if (ui && ui->EndSupport) popups.SetFadeOutA(2.0f, ui->EndSupport.get());
+    if (ui && ui->EndSupportTwo) popups.SetFadeOutA(2.0f, ui->EndSupportTwo.get());
+    // 3. Then the battle may be left.
+    co_await engine::Wait{2.0f};
+    if (ui) ui->golobyactive = false;
 }
 
 void GameManager::LevelUp() {
@@ -278,4 +303,5 @@ VEYLA_COMPONENT(GameManager) {
     r.op("Victory", &GameManager::Victory);
     r.op("Lose", &GameManager::Lose);
     r.op("LevelUp", &GameManager::LevelUp);
+    r.op("TitleReset", &GameManager::TitleReset);
 }

@@ -60,6 +60,7 @@ public:
 
 private:
     engine::Routine LoadScene(std::string scene, bool pass);
+    engine::Routine ResultScreen(bool victory);
     void OnSceneLoaded(const std::string& scene, bool pass);
     void ResetSummons();
     void EnterHouse(bool pass);

@@ -39,6 +39,8 @@ public:
                 JapaneseEndingText = "JapaneseEndingText";
 
     void Start() override;
+    // Every way out of the game (the window closed, the in-game exit, an interrupt) saves.
+    void OnApplicationQuit() override { Save(); }
     void Load();
     void Save();
     // Writes the table of GameManager's map and country over the current EventControl's

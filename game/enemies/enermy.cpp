@@ -2,4 +2,6 @@
 
 #include "engine/reflect/registry.hpp"
 
-VEYLA_COMPONENT(Enermy) {}
+VEYLA_COMPONENT(Enermy) {
+    r.field("Die", &Enermy::Die);
+}

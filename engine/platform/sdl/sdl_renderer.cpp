@@ -95,7 +95,49 @@ void SdlRenderer::Append(SDL_Texture* texture, Vector2 uvScale, Vector2 uvOffset
              {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
              {v.uv.x * uvScale.x + uvOffset.x, v.uv.y * uvScale.y + uvOffset.y}});
     }
-    for (int i : indices) batch_.indices.push_back(base + i);
+    if (maxTriangleExtent_ <= 0.0f) {
+        for (int i : indices) batch_.indices.push_back(base + i);
+        return;
+    }
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+        AddTriangle(base + indices[i], base + indices[i + 1], base + indices[i + 2]);
+}
+
+void SdlRenderer::AddTriangle(int a, int b, int c) {
+    auto& v = batch_.vertices;
+    auto length = [&](int p, int q) {
+        return std::max(std::fabs(v[p].position.x - v[q].position.x),
+                        std::fabs(v[p].position.y - v[q].position.y));
+    };
+    const float ab = length(a, b), bc = length(b, c), ca = length(c, a);
+    if (std::max({ab, bc, ca}) <= maxTriangleExtent_) {
+        batch_.indices.insert(batch_.indices.end(), {a, b, c});
+        return;
+    }
+    // Split the longest edge at its middle; both halves keep the winding.
+    auto middle = [&](int p, int q) {
+        const SDL_Vertex &from = v[p], &to = v[q];
+        auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+        v.push_back(
+            {{(from.position.x + to.position.x) / 2, (from.position.y + to.position.y) / 2},
+             {mix(from.color.r, to.color.r), mix(from.color.g, to.color.g),
+              mix(from.color.b, to.color.b), mix(from.color.a, to.color.a)},
+             {(from.tex_coord.x + to.tex_coord.x) / 2, (from.tex_coord.y + to.tex_coord.y) / 2}});
+        return static_cast<int>(v.size()) - 1;
+    };
+    if (ab >= bc && ab >= ca) {
+        const int m = middle(a, b);
+        AddTriangle(a, m, c);
+        AddTriangle(m, b, c);
+    } else if (bc >= ca) {
+        const int m = middle(b, c);
+        AddTriangle(a, b, m);
+        AddTriangle(a, m, c);
+    } else {
+        const int m = middle(c, a);
+        AddTriangle(a, b, m);
+        AddTriangle(m, b, c);
+    }
 }
 
 void SdlRenderer::Flush() {

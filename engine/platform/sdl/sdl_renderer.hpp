@@ -48,6 +48,12 @@ public:
     const Letterbox& letterbox() const { return letterbox_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
+protected:
+    // SDL's software rasteriser works in 16.16 fixed point and overflows on triangles much
+    // over a thousand pixels: a full-screen background would come out sheared along its
+    // diagonal and a full-screen black square not at all. Its triangles are kept smaller.
+    float maxTriangleExtent_ = 0.0f;  // 0: no limit
+
 private:
     // Triangles waiting to go to SDL as one draw.
     struct Batch {
@@ -59,6 +65,9 @@ private:
     // Appends triangles with texture coordinates mapped by uv * scale + offset.
     void Append(SDL_Texture* texture, Vector2 uvScale, Vector2 uvOffset,
                 std::span<const Vertex> vertices, std::span<const int> indices);
+    // Adds one triangle of batch vertices, halved along its longest edge until it fits the
+    // rasteriser's limit.
+    void AddTriangle(int a, int b, int c);
 
     SDL_Renderer* renderer_;
     Letterbox letterbox_;

@@ -26,7 +26,9 @@ SoftwareTarget::~SoftwareTarget() {
 }  // namespace detail
 
 SoftwareRenderer::SoftwareRenderer(int width, int height)
-    : SoftwareTarget(width, height), SdlRenderer(SoftwareTarget::renderer) {}
+    : SoftwareTarget(width, height), SdlRenderer(SoftwareTarget::renderer) {
+    maxTriangleExtent_ = 512.0f;
+}
 
 Color SoftwareRenderer::ReadPixel(int x, int y) {
     Flush();

@@ -150,3 +150,20 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveFileTest, QuittingTheGameSavesOnceAtTheEndOfThatFrame) {
+    Frames(1);
+    record->SaveLevel = 4;
+    record->Heart = 2;
+    engine::Application::Quit(0);
+    EXPECT_FALSE(fs::exists(dir / SaveLoadControl::kFileName));
+    Frames(1);
+    EXPECT_NE(ReadSave().find(R"("savelevel":4,"PlayerHeart":2)"), std::string::npos);
+    record->SaveLevel = 5;
+    Frames(1);  // told once only
+    EXPECT_NE(ReadSave().find(R"("savelevel":4)"), std::string::npos);
+}
+
+}  // namespace
