@@ -71,7 +71,8 @@ TEST(DialogueRows, FillsOnlyTheSlotsNamedAndTheLaterTwinWins) {
 class LoadEventDataTest : public testbed::WorldTest {
 protected:
     LoadEventDataTest() {
-        engine::ContentRoots::Set(VEYLA_GAME_DATA, VEYLA_BAKED_DATA);
+        // The test tables: the game's own are the story writers' to change.
+        engine::ContentRoots::Set(VEYLA_TEST_DATA, VEYLA_BAKED_DATA);
         world.LoadScene("StoryScene");
         control = Object("SaveLoad")->AddComponent<SaveLoadControl>();
     }
