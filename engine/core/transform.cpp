@@ -92,6 +92,13 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     gameObject().OnParentChanged();
 }
 
+void Transform::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(at, at + 1, siblings.end());
+}
+
 void Transform::Stamp() {
     stamp_ = ++newest;
 }

@@ -45,6 +45,9 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
+    // Moves this to the end of its parent's children: interface siblings draw in order, so
+    // the last one lands on top.
+    void SetAsLastSibling();
     // A descendant by slash-separated names, "Body/Head"; nullptr if none.
     Transform* Find(const std::string& path) const;
     Transform* root();

@@ -7,6 +7,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 
 // The battle interface. For now it holds the point the cameras glide to; its buttons,
 // panels and battle set-up arrive with the heroine and the battles.
@@ -19,6 +20,8 @@ public:
     // panels that EnableUi and DisableUi also show and hide.
     engine::Ref<engine::AudioSource> Audio;
     engine::Asset<engine::AudioClip> SleepAudio;
+    engine::Asset<engine::AudioClip> ActAudio;    // a button or an action
+    engine::Asset<engine::AudioClip> CloseAudio;  // a panel closing
     bool CanActiveAttack = true;  // the action button is armed
     engine::Ref<engine::Transform> BossAppearTransform;
     engine::Ref<engine::GameObject> Joystic;
@@ -29,8 +32,21 @@ public:
     engine::Asset<engine::Sprite> VictorySprite, LoseSprite, LoseWord;
     bool golobyactive = false;  // while set, the battle cannot be left
 
+    // The tutorial window (its picture shows the page) and the page's text.
+    engine::Ref<engine::GameObject> Tutorial;
+    engine::Ref<engine::ui::Text> TutorialText;
+
     void EnableUi();
     void DisableUi();
+    // The tutorial window's buttons reach the pop-up controller through these.
+    void NextTutorial();
+    void PrevTutorial();
+    void EndTutorial();
     // Plays the going-to-sleep sound on the controller's source, unless sound is off.
     void SleepAudioStart();
+    void ActAudioStart();
+    void CloseAudioStart();
+
+private:
+    void PlaySound(const engine::Asset<engine::AudioClip>& clip);
 };

@@ -10,5 +10,8 @@ VEYLA_COMPONENT(LobyManager) {
     r.field("LittlePierrot", &LobyManager::LittlePierrot);
     r.field("LittleQueen", &LobyManager::LittleQueen);
     r.field("MomBed", &LobyManager::MomBed);
+    r.field("LittleBear", &LobyManager::LittleBear);
+    r.field("LittleRabbit", &LobyManager::LittleRabbit);
+    r.field("LittleFox", &LobyManager::LittleFox);
     r.field("Gradation", &LobyManager::Gradation);
 }

@@ -15,5 +15,7 @@ public:
     engine::Asset<engine::Sprite> VeylaWakeupSprite;
     engine::Ref<engine::GameObject> LittlePierrot, LittleQueen;  // figures on the shelf
     engine::Ref<engine::GameObject> MomBed;
+    // The three toy dolls in Veyla's room; the one speaking in a conversation stands out.
+    engine::Ref<engine::GameObject> LittleBear, LittleRabbit, LittleFox;
     engine::Ref<engine::SpriteRenderer> Gradation;  // its material's "_Slide" fades the house
 };

@@ -101,8 +101,12 @@ void EventControl::StartEvent(int EventNum) {
             break;
         }
         case EVENT_EXPLAIN_MONSTER:
+            UiControl::Instance()->DisableUi();
+            PopUpControler::Instance()->ExplainMonster(PlayInformation::Instance()->SaveLevel, *step);
+            break;
         case EVENT_TUTORIAL:
             UiControl::Instance()->DisableUi();
+            PopUpControler::Instance()->StartTutorial(*step);
             break;
         case EVENT_MOVE_PLAYER:
             StartRoutine(MovePlayer(step));

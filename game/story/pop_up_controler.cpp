@@ -7,6 +7,7 @@
 #include "game/battle/ui_control.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/light_manager.hpp"
 #include "game/core/play_information.hpp"
 #include "game/core/title_manager.hpp"
 #include "game/house/loby_manager.hpp"
@@ -329,6 +330,152 @@ void PopUpControler::buttondown() {
     UiControl::Instance()->DisableUi();
 }
 
+// ----- Boss introductions --------------------------------------------------------------
+
+namespace {
+
+// The vice of each night's boss, as its card names it, in Korean, English and Japanese
+// (the order of Country).
+struct StageCard {
+    engine::Ref<engine::ui::Image> PopUpControler::*picture;
+    const char* names[3];
+};
+
+const StageCard kStageCards[] = {
+    {&PopUpControler::StagePierrot,
+     {"Pierrot : 광대, 가면", "Pierrot : clown, masquerade", "Pierrot : 広大, 仮面"}},
+    {&PopUpControler::StageQueen,
+     {"Vanity : 허영심", "Vanity : narcissism, conceit", "Vanity : 虚栄心"}},
+    {&PopUpControler::StageKrampus,
+     {"Vengeance : 복수", "Vengeance : revenge, reprisal", "Vengeance : 復讐"}},
+    {&PopUpControler::StageIdelsutein,
+     {"Neglect : 방치", "Neglect : disregard, ignore", "Neglect : 放置"}},
+    {&PopUpControler::StageGrid, {"Greed : 욕심", "Greed : avarice, selfishness", "Greed : 欲"}},
+    {&PopUpControler::StageEnvy, {"Envy : 시기", "Envy : jealousy, resentment", "Envy : 猜忌"}},
+    {&PopUpControler::StageID, {"Id : 악의 근원", "Id : the source of evil", "Id : 悪の根源"}},
+};
+
+}  // namespace
+
+void PopUpControler::ExplainMonster(int Stagenum, EventStep& eventstep) {
+    if (Stagenum < 1 || Stagenum > 7) return;
+    const StageCard& card = kStageCards[Stagenum - 1];
+    const int language = static_cast<int>(GameManager::Instance()->country);
+    // A language outside the three keeps whatever the card's text held.
+    std::string name = StageName ? StageName->text : std::string{};
+    if (language >= 0 && language < 3) name = card.names[language];
+    StartRoutine(ExplainStage(this->*card.picture, std::move(name), &eventstep));
+}
+
+void PopUpControler::SetCardColor(engine::Color color, bool withBackdrop) {
+    if (StageName) StageName->color = color;
+    if (withBackdrop && Stage) Stage->color = color;
+}
+
+void PopUpControler::ShowCard(engine::ui::Image& picture, bool show) {
+    if (Stage) Stage->gameObject().SetActive(show);
+    picture.gameObject().SetActive(show);
+    if (StageName) StageName->gameObject().SetActive(show);
+}
+
+engine::Routine PopUpControler::ExplainStage(engine::Ref<engine::ui::Image> picture,
+                                             std::string name, EventStep* eventstep) {
+    if (!picture) co_return;
+    // 1. The battle music, the black screen and the card over it.
+    AudioManager& audio = *AudioManager::Instance();
+    audio.StartAudio(audio.BattleSound);
+    BlackScreenOnOff(true);
+    if (Stage) Stage->color = engine::Color::white();
+    ShowCard(*picture, true);
+    if (StageName) StageName->text = name;
+    // 2. The boss and its vice come in over 2 s; the backdrop is there at once.
+    engine::Color color = picture->color;
+    color.a = 0.0f;
+    while (color.a < 1.0f) {
+        color.a = std::min(color.a + 0.5f * engine::Time::deltaTime(), 1.0f);
+        picture->color = color;
+        SetCardColor(color, false);
+        co_await engine::NextFrame{};
+    }
+    // 3.
+    co_await engine::Wait{3.0f};
+    // 4. Everything goes over 2 s, the backdrop with it.
+    while (color.a > 0.0f) {
+        color.a = std::max(color.a - 0.5f * engine::Time::deltaTime(), 0.0f);
+        picture->color = color;
+        SetCardColor(color, true);
+        co_await engine::NextFrame{};
+    }
+    // 5.
+    ShowCard(*picture, false);
+    BlackScreenOnOff(false);
+    EventControl::Instance()->SetEndEvent(*eventstep);
+}
+
+// ----- Tutorials -----------------------------------------------------------------------
+
+int PopUpControler::tutorialPages() const {
+    return TargetEvent ? static_cast<int>(TargetEvent->PopUp.size()) : 0;
+}
+
+void PopUpControler::ShowTutorialPage() {
+    UiControl& ui = *UiControl::Instance();
+    const auto page = static_cast<size_t>(popupint);
+    if (auto* picture = ui.Tutorial ? ui.Tutorial->GetComponent<engine::ui::Image>() : nullptr)
+        if (page < TargetEvent->PopUp.size()) picture->sprite = TargetEvent->PopUp[page];
+    if (ui.TutorialText && page < TargetEvent->EventSpeakerman.size())
+        ui.TutorialText->text = TargetEvent->EventSpeakerman[page];
+}
+
+void PopUpControler::StartTutorial(EventStep& eventstep) {
+    LightManager::Instance()->Dark();
+    // Everything on game time stands still; the window's buttons keep working.
+    engine::Time::setTimeScale(0.0f);
+    TargetEvent = &eventstep;
+    popupint = 0;
+    ShowTutorialPage();
+    UiControl& ui = *UiControl::Instance();
+    if (ui.Tutorial) ui.Tutorial->SetActive(true);
+}
+
+void PopUpControler::NextTutorial() {
+    if (!TargetEvent || popupint > tutorialPages() - 2) return;
+    UiControl::Instance()->ActAudioStart();
+    StopAllRoutines();
+    popupint += 1;
+    ShowTutorialPage();
+}
+
+void PopUpControler::PrevTutorial() {
+    if (!TargetEvent) return;
+    if (popupint != 0) {
+        UiControl::Instance()->ActAudioStart();
+        popupint -= 1;
+    }
+    StopAllRoutines();
+    ShowTutorialPage();
+}
+
+void PopUpControler::EndTutorial() {
+    if (!TargetEvent || popupint <= tutorialPages() - 2) return;
+    GameManager& game = *GameManager::Instance();
+    UiControl& ui = *UiControl::Instance();
+    LightManager& light = *LightManager::Instance();
+    ui.CloseAudioStart();
+    light.Light();
+    engine::Time::setTimeScale(1.0f);
+    if (game.map != MAP_LOBY && game.map != MAP_NONE) game.battlestart = true;
+    if (ui.Tutorial) ui.Tutorial->SetActive(false);
+    game.GameEnd = false;
+    // A closed tutorial is seen once; starting its step again only applies its ending.
+    TargetEvent->DisableEvent = true;
+    EventControl& events = *EventControl::Instance();
+    if (EventStep* current = events.Step(events.eventNum)) events.SetEndEvent(*current);
+    light.Light();
+    game.SetNormal();
+    ui.EnableUi();
+}
+
 VEYLA_COMPONENT(PopUpControler) {
     r.field("Audio", &PopUpControler::Audio);
     r.field("popupusing", &PopUpControler::popupusing);
@@ -340,6 +487,15 @@ VEYLA_COMPONENT(PopUpControler) {
     r.field("LoadSircle", &PopUpControler::LoadSircle);
     r.field("SavingObj", &PopUpControler::SavingObj);
     r.field("SaveSircle", &PopUpControler::SaveSircle);
+    r.field("Stage", &PopUpControler::Stage);
+    r.field("StageName", &PopUpControler::StageName);
+    r.field("StagePierrot", &PopUpControler::StagePierrot);
+    r.field("StageQueen", &PopUpControler::StageQueen);
+    r.field("StageKrampus", &PopUpControler::StageKrampus);
+    r.field("StageIdelsutein", &PopUpControler::StageIdelsutein);
+    r.field("StageGrid", &PopUpControler::StageGrid);
+    r.field("StageEnvy", &PopUpControler::StageEnvy);
+    r.field("StageID", &PopUpControler::StageID);
     r.field("BlackScreen", &PopUpControler::BlackScreen);
     r.field("MainText", &PopUpControler::MainText);
     r.field("y", &PopUpControler::y);
@@ -347,4 +503,7 @@ VEYLA_COMPONENT(PopUpControler) {
     r.op("NextPopUp", &PopUpControler::NextPopUp);
     r.op("Skip", &PopUpControler::Skip);
     r.op("buttondown", &PopUpControler::buttondown);
+    r.op("NextTutorial", &PopUpControler::NextTutorial);
+    r.op("PrevTutorial", &PopUpControler::PrevTutorial);
+    r.op("EndTutorial", &PopUpControler::EndTutorial);
 }

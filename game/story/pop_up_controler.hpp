@@ -13,8 +13,9 @@
 #include "game/story/event_step.hpp"
 
 // Everything drawn over the whole screen: the black screen, alpha fades of any picture, the
-// loading screen with its spinning circle, the chapter titles and the story's picture
-// sequences. Created once; survives scene loads until a title reset.
+// loading screen with its spinning circle, the chapter titles, the story's picture
+// sequences, the boss introduction cards and the tutorial pages. Created once; survives
+// scene loads until a title reset.
 class PopUpControler : public engine::Component, public engine::Singleton<PopUpControler> {
 public:
     engine::Ref<engine::AudioSource> Audio;
@@ -28,6 +29,11 @@ public:
     engine::Ref<engine::GameObject> LoadingObj;
     engine::Ref<engine::GameObject> LoadSircle;
     engine::Ref<engine::GameObject> SavingObj, SaveSircle;  // authored; nothing uses them
+    // The boss introduction card: the backdrop, the vice's name, and one picture per boss.
+    engine::Ref<engine::ui::Image> Stage;
+    engine::Ref<engine::ui::Text> StageName;
+    engine::Ref<engine::ui::Image> StagePierrot, StageQueen, StageKrampus, StageIdelsutein,
+        StageGrid, StageEnvy, StageID;
     engine::Ref<engine::ui::Image> BlackScreen;
     engine::Ref<engine::ui::Text> MainText;
     float y = 0.0f;  // advanced while the circle spins; nothing reads it
@@ -47,6 +53,16 @@ public:
     void Skip();
     void EndPopup();
     void buttondown();
+    // The card of night `Stagenum` (1 to 7), ending `eventstep` when it has gone. Any other
+    // night shows nothing and leaves the step open.
+    void ExplainMonster(int Stagenum, EventStep& eventstep);
+    // Opens the step's tutorial on its first page and pauses the game (time scale 0) until
+    // it is closed on its last page.
+    void StartTutorial(EventStep& eventstep);
+    void NextTutorial();
+    void PrevTutorial();
+    // Closes the tutorial, from its last page only.
+    void EndTutorial();
 
 private:
     engine::Routine ShowText(std::string _fullText, std::string Next_fullText, bool First,
@@ -59,4 +75,10 @@ private:
     bool special() const;
     engine::Routine FadeA(float NeedTime, engine::Ref<engine::ui::Graphic> target, bool in);
     engine::Routine LoadingScene(std::shared_ptr<engine::AsyncOperation> op);
+    engine::Routine ExplainStage(engine::Ref<engine::ui::Image> picture, std::string name,
+                                 EventStep* eventstep);
+    void SetCardColor(engine::Color color, bool withBackdrop);
+    void ShowCard(engine::ui::Image& picture, bool show);
+    void ShowTutorialPage();
+    int tutorialPages() const;
 };

@@ -5,6 +5,7 @@
 #include "game/battle/ui_control.hpp"
 #include "game/core/play_information.hpp"
 #include "game/story/event_control.hpp"
+#include "game/story/speech_controler.hpp"
 
 void PopupText::Start() {
     Audio = GetComponent<engine::AudioSource>();
@@ -70,6 +71,7 @@ bool PopupText::End_Typing() {
         return false;
     }
     events.eventCount += 1;
+    if (SpeechControler* bubbles = SpeechControler::FindInstance()) bubbles->DestroyAllBehaviour();
     cnt += 1;
     text_full = false;
     text_cut = false;

@@ -84,7 +84,7 @@ SpeechBehaviour* SpeechControler::GetBubble(SpeechbubbleType type) {
     } else {
         bubble = MakeBubble(type);
     }
-    if (bubble) bubble->transform().SetParent(&transform(), false);  // now the last child
+    if (bubble) bubble->transform().SetAsLastSibling();
     return bubble;
 }
 

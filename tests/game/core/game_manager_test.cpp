@@ -38,7 +38,7 @@ TEST_F(GameManagerTest, LevelUpRaisesOnlyTheNightsFirstWinAndAlwaysSaves) {
         MapType map;
         int before, after;
     } cases[] = {
-        {MAP_PIERROT, 1, 2}, {MAP_ICE, 2, 3}, {MAP_ICE, 3, 3},   {MAP_ID, 7, 8},
+        {MAP_PIERROT, 1, 2}, {MAP_ICE, 2, 3},    {MAP_ICE, 3, 3},     {MAP_ID, 7, 8},
         {MAP_LOBY, 3, 3},    {MAP_ENDING, 8, 8}, {MAP_VENGERS, 1, 1},
     };
     Frames(1);
@@ -109,9 +109,9 @@ TEST_F(GameManagerTest, AdvertisementClocksFallOncePerBeatButNotWhilePaused) {
 
 TEST(SceneTable, NamesTheMapOfEverySceneAndNothingElse) {
     const std::pair<const char*, MapType> scenes[] = {
-        {"TitleScene", MAP_NONE}, {"Loby_Scene", MAP_LOBY},   {"PierrotMap", MAP_PIERROT},
+        {"TitleScene", MAP_NONE}, {"Loby_Scene", MAP_LOBY},    {"PierrotMap", MAP_PIERROT},
         {"IceMap", MAP_ICE},      {"VengersMap", MAP_VENGERS}, {"Idelsutein", MAP_IDELSUTEIN},
-        {"gred", MAP_GRED},       {"Envy", MAP_ENVY},         {"Id", MAP_ID},
+        {"gred", MAP_GRED},       {"Envy", MAP_ENVY},          {"Id", MAP_ID},
         {"Endding", MAP_ENDING},
     };
     for (auto& [name, expected] : scenes) {
