@@ -21,6 +21,7 @@ void LanguageSelect::Choose(int code, Country country) {
     PlayInformation& record = *PlayInformation::Instance();
     // 1. The new language, and the story's texts in it.
     game.country = country;
+    if (SaveLoadControl* tables = SaveLoadControl::FindInstance()) tables->LoadEventData();
     // 2. On the title screen the choice also enters the house.
     if (game.map == MAP_NONE) {
         record.Language = code;

@@ -179,8 +179,9 @@ void DownMessageBox::ImageSetting() {
     if (!step || cnt >= static_cast<int>(step->EventSpeak.size())) return;
     const size_t line = static_cast<size_t>(cnt);
     if (line >= step->EventSpeakerman.size()) return;
+    if (!step->face.empty() && line >= step->face.size()) return;
     const std::string& speaker = step->EventSpeakerman[line];
-    const Face face = step->face.empty() ? Face_Basic : step->face.at(line);
+    const Face face = step->face.empty() ? Face_Basic : step->face[line];
     GameManager& game = *GameManager::Instance();
     EventControl& events = *EventControl::Instance();
     if (PortraitField portrait = SpeakerPortrait(game.country, speaker, face); portrait)
@@ -202,6 +203,10 @@ void DownMessageBox::DollsReact(const std::string& speaker) {
 
 void DownMessageBox::Update() {
     if (text_exit) {
+        // The box is put away before the step is handed back, so an ending that opens the
+        // next conversation at once (a Disable step whose NextEvent talks on) shows that one.
+        if (engine::Transform* parent = transform().parent())
+            parent->gameObject().SetActive(false);
         if (EventStep* step = CurrentStep()) EndConversation(*step);
         return;
     }
@@ -209,9 +214,6 @@ void DownMessageBox::Update() {
 }
 
 void DownMessageBox::EndConversation(EventStep& step) {
-    // The box is put away before the step is handed back, so an ending that opens the next
-    // conversation at once (a Disable step whose NextEvent talks on) leaves that one showing.
-    if (engine::Transform* parent = transform().parent()) parent->gameObject().SetActive(false);
     EventControl& events = *EventControl::Instance();
     GameManager& game = *GameManager::Instance();
     UiControl& ui = *UiControl::Instance();

@@ -17,6 +17,7 @@
 #include "game/core/save_load_control.hpp"
 #include "game/house/loby_manager.hpp"
 #include "game/house/main_camera.hpp"
+#include "game/story/down_message_box.hpp"
 #include "game/story/pop_up_controler.hpp"
 
 using engine::Wait;
@@ -115,12 +116,24 @@ void EventControl::StartEvent(int EventNum) {
 }
 
 void EventControl::StartTalk() {
+    // 1.
     LightManager::Instance()->Dark();
+    // 2. The frame first: the box inside it is only found once it shows.
     UiControl& ui = *UiControl::Instance();
     if (ui.DowmMessagebox) ui.DowmMessagebox->SetActive(true);
-    if (dowmmessagebox) dowmmessagebox->SetActive(true);
+    if (!dowmmessagebox) dowmmessagebox = &DownMessageBox::Instance()->gameObject();
+    dowmmessagebox->SetActive(true);
+    // 3.
     PlayInformation::Instance()->GameActive = false;
     eventCount = 0;
+    // 4.
+    DownMessageBox& box = *dowmmessagebox->GetComponent<DownMessageBox>();
+    if (auto* body = box.GetComponent<engine::ui::Text>()) body->text.clear();
+    box.cnt = 0;
+    box.fulltext = eventstep[static_cast<size_t>(eventNum)].EventSpeak;
+    box.dialog_cnt = static_cast<int>(box.fulltext.size());
+    // 5.
+    box.starttyping();
 }
 
 void EventControl::SetEndEvent(EventStep& MyEvent) {
