@@ -22,7 +22,7 @@ public:
     engine::Asset<engine::AudioClip> SleepAudio;
     engine::Asset<engine::AudioClip> ActAudio;    // a button or an action
     engine::Asset<engine::AudioClip> CloseAudio;  // a panel closing
-    bool CanActiveAttack = true;  // the action button is armed
+    bool CanActiveAttack = true;                  // the action button is armed
     engine::Ref<engine::Transform> BossAppearTransform;
     engine::Ref<engine::GameObject> Joystic;
     engine::Ref<engine::GameObject> DowmMessagebox;  // the dialogue box's frame

@@ -2,9 +2,12 @@
 
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
+#include "engine/nav/nav_agent.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/battle/character.hpp"
 #include "game/battle/ui_control.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/play_information.hpp"
 
 void CharacterManager::Start() {
     engine::DontDestroyOnLoad(gameObject());
@@ -17,6 +20,10 @@ void DestroyChildren(engine::GameObject& parent) {
         engine::Destroy(&child->gameObject());
 }
 
+void EnableAgent(engine::GameObject& combatant) {
+    if (auto* agent = combatant.GetComponent<engine::NavAgent>()) agent->setEnabled(true);
+}
+
 }  // namespace
 
 void CharacterManager::KillAllBaby() {
@@ -27,12 +34,21 @@ void CharacterManager::KillAllBaby() {
 
 engine::GameObject* CharacterManager::MakePlayer() {
     if (!PlayerObj) return nullptr;
+    GameManager& game = *GameManager::Instance();
+    // 1.
     engine::GameObject* heroine =
         engine::Instantiate(*PlayerObj, &UiControl::Instance()->transform());
-    const MapType map = GameManager::Instance()->map;
-    heroine->transform().setPosition(map == MAP_VENGERS      ? engine::Vector3(0, -8, -5)
-                                     : map == MAP_IDELSUTEIN ? engine::Vector3(0.5f, -4, -5)
-                                                             : engine::Vector3(0, 0, -5));
+    Character* veyla = heroine->GetComponent<Character>();
+    // 2.
+    if (veyla) veyla->Hp = 100 + PlayInformation::Instance()->PlayerHpUp;
+    // 3.
+    heroine->transform().setPosition(game.map == MAP_VENGERS      ? engine::Vector3(0, -8, -5)
+                                     : game.map == MAP_IDELSUTEIN ? engine::Vector3(0.5f, -4, -5)
+                                                                  : engine::Vector3(0, 0, -5));
+    // 4.
+    EnableAgent(*heroine);
+    // 5.
+    if (veyla && game.Debugging) veyla->Hp = 60000;
     return heroine;
 }
 
@@ -49,16 +65,71 @@ engine::GameObject* CharacterManager::MakeLobyPlayer(engine::Vector3 Target) {
 engine::GameObject* CharacterManager::MakeBoss(const engine::TemplateRef& boss) {
     if (!boss) return nullptr;
     UiControl& ui = *UiControl::Instance();
+    // 1.
     engine::GameObject* made = engine::Instantiate(*boss);
     if (ui.TargetAppearTransform)
         made->transform().setPosition(ui.TargetAppearTransform->position());
+    // 2.
     made->transform().SetParent(&ui.transform(), true);
+    // 3.
     GameManager::Instance()->Enermy = made->GetComponent<Enermy>();
+    // 4.
+    EnableAgent(*made);
     return made;
+}
+
+// The cool-downs count the game manager's frame steps (see GameManager): 20 for the bear is
+// about 17 s at 60 frames a second.
+void CharacterManager::MakeBear() {
+    GameManager::Instance()->BearSummonRemainTime = 20.0f;
+    MakeDoll(bearObj, 10, false);
+}
+
+void CharacterManager::MakeRabbit() {
+    GameManager::Instance()->RabbitSummonRemainTime = 30.0f;
+    MakeDoll(rabbitObj, 5, false);
+}
+
+void CharacterManager::MakeFox() {
+    GameManager::Instance()->FoxSummonRemainTime = 30.0f;
+    MakeDoll(foxObj, 4, true);
+}
+
+void CharacterManager::MakeDoll(const engine::TemplateRef& doll, int healthTenths,
+                                bool targetsMinions) {
+    GameManager& game = *GameManager::Instance();
+    // 1.
+    game.NpcSummonCount = 0.0f;
+    if (!doll) return;
+    // 2. Integer division truncates: with NpcHpUp 7 the rabbit gains 3 and the fox 2.
+    engine::GameObject* made = engine::Instantiate(*doll);
+    Character* ally = made->GetComponent<Character>();
+    if (ally) ally->Hp += PlayInformation::Instance()->NpcHpUp * healthTenths / 10;
+    // 3. Beside the heroine, on the side she last walked towards.
+    if (Character* veyla = FindHeroine()) {
+        const float side = veyla->viewdirection == VIEW_RIGHT ? 3.0f : -3.0f;
+        made->transform().setPosition(veyla->transform().position() + engine::Vector3(side, 0));
+    }
+    // 4.
+    if (ally && game.Debugging) ally->Hp = 50000;
+    // 5.
+    made->transform().SetParent(&UiControl::Instance()->transform(), true);
+    // 6. The first minion in Armies is the oldest one still listed.
+    if (ally) {
+        if (targetsMinions && !game.Armies.empty() && game.Armies.front())
+            ally->TarTr = &game.Armies.front()->transform();
+        else if (game.Enermy)
+            ally->TarTr = &game.Enermy->transform();
+    }
+    // 7.
+    EnableAgent(*made);
 }
 
 VEYLA_COMPONENT(CharacterManager) {
     r.op("KillAllBaby", &CharacterManager::KillAllBaby);
+    r.op("MakeBear", &CharacterManager::MakeBear);
+    r.op("MakeRabbit", &CharacterManager::MakeRabbit);
+    r.op("MakeFox", &CharacterManager::MakeFox);
     r.field("PlayerObj", &CharacterManager::PlayerObj);
     r.field("PlayerLobyObj", &CharacterManager::PlayerLobyObj);
     r.field("PierrotObj", &CharacterManager::PierrotObj);
@@ -68,4 +139,36 @@ VEYLA_COMPONENT(CharacterManager) {
     r.field("Grid", &CharacterManager::Grid);
     r.field("Envy", &CharacterManager::Envy);
     r.field("Id", &CharacterManager::Id);
+    r.field("BallonDogObj", &CharacterManager::BallonDogObj);
+    r.field("IceGhost", &CharacterManager::IceGhost);
+    r.field("HandMonster", &CharacterManager::HandMonster);
+    r.field("SneakMonster", &CharacterManager::SneakMonster);
+    r.field("FireMonster", &CharacterManager::FireMonster);
+    r.field("WaterMonster", &CharacterManager::WaterMonster);
+    r.field("EnvyRabbit", &CharacterManager::EnvyRabbit);
+    r.field("EnvyCat", &CharacterManager::EnvyCat);
+    r.field("EnvyBear", &CharacterManager::EnvyBear);
+    r.field("IdDummy", &CharacterManager::IdDummy);
+    r.field("rabbitObj", &CharacterManager::rabbitObj);
+    r.field("bearObj", &CharacterManager::bearObj);
+    r.field("foxObj", &CharacterManager::foxObj);
+    r.field("missile", &CharacterManager::missile);
+    r.field("Foxmissile", &CharacterManager::Foxmissile);
+    r.field("IceMissile", &CharacterManager::IceMissile);
+    r.field("PoisonMissile", &CharacterManager::PoisonMissile);
+    r.field("IdMissile", &CharacterManager::IdMissile);
+    r.field("Canonball", &CharacterManager::Canonball);
+    r.field("Mirror", &CharacterManager::Mirror);
+    r.field("FirCanonball", &CharacterManager::FirCanonball);
+    r.field("TimeBomb", &CharacterManager::TimeBomb);
+    r.field("Diamond", &CharacterManager::Diamond);
+    r.field("Emerald", &CharacterManager::Emerald);
+    r.field("Luby", &CharacterManager::Luby);
+    r.field("Fireball", &CharacterManager::Fireball);
+    r.field("Waterball", &CharacterManager::Waterball);
+    r.field("Money", &CharacterManager::Money);
+    r.field("BombEffect", &CharacterManager::BombEffect);
+    r.field("WaterAttack", &CharacterManager::WaterAttack);
+    r.field("FireAttack", &CharacterManager::FireAttack);
+    r.field("Tentalcle", &CharacterManager::Tentalcle);
 }

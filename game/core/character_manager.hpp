@@ -5,14 +5,22 @@
 #include "engine/core/template_ref.hpp"
 #include "engine/core/vector.hpp"
 
-// The factory that places the combatants from their templates. For now it places the
-// heroine and the bosses; the combatant factory adds health, navigation, the boss bar, the
-// dolls, the minions and the clean-up. Each Make returns the object it placed, so the story
-// can point the camera at it.
+// The battle's factory and template registry: it places the heroine, the boss of the map and
+// the three dolls, gives them their starting health from the progress record and links them
+// to the game manager, and removes what it made when a scene is left. The other templates
+// are held here for the Parts that throw, fire and summon them. The heroine's and the bosses'
+// Make return the object placed, so the story can point the camera at it.
 class CharacterManager : public engine::Component, public engine::Singleton<CharacterManager> {
 public:
     engine::TemplateRef PlayerObj, PlayerLobyObj;
     engine::TemplateRef PierrotObj, IceQueenObj, KrampusObj, Idelsutein, Grid, Envy, Id;
+    engine::TemplateRef BallonDogObj, IceGhost, HandMonster, SneakMonster, FireMonster,
+        WaterMonster, EnvyRabbit, EnvyCat, EnvyBear, IdDummy;
+    engine::TemplateRef rabbitObj, bearObj, foxObj;
+    engine::TemplateRef missile, Foxmissile, IceMissile, PoisonMissile, IdMissile;
+    engine::TemplateRef Canonball, Mirror, FirCanonball, TimeBomb, Diamond, Emerald, Luby,
+        Fireball, Waterball, Money;
+    engine::TemplateRef BombEffect, WaterAttack, FireAttack, Tentalcle;
 
     void Start() override;
     // Removes what the factory placed: everything below its own object, and, when a battle
@@ -28,7 +36,15 @@ public:
     engine::GameObject* MakeGred() { return MakeBoss(Grid); }
     engine::GameObject* MakeEnvy() { return MakeBoss(Envy); }
     engine::GameObject* MakeId() { return MakeBoss(Id); }
+    // The summon buttons call these only when the doll may come (the game manager's
+    // cool-downs); the factory itself checks nothing.
+    void MakeBear();
+    void MakeRabbit();
+    void MakeFox();
 
 private:
     engine::GameObject* MakeBoss(const engine::TemplateRef& boss);
+    // The summon once its cool-down is set: `healthTenths` is the doll's share of the
+    // record's NpcHpUp in tenths; the fox alone goes for the first minion before the boss.
+    void MakeDoll(const engine::TemplateRef& doll, int healthTenths, bool targetsMinions);
 };

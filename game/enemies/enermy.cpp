@@ -3,5 +3,6 @@
 #include "engine/reflect/registry.hpp"
 
 VEYLA_COMPONENT(Enermy) {
+    r.inherits<Character>();
     r.field("Die", &Enermy::Die);
 }

@@ -2,4 +2,6 @@
 
 #include "engine/reflect/registry.hpp"
 
-VEYLA_COMPONENT(EnermyArmy) {}
+VEYLA_COMPONENT(EnermyArmy) {
+    r.inherits<Character>();
+}

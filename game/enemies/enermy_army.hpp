@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.hpp"
+#include "game/battle/character.hpp"
 
 // A minion a boss has thrown onto the map. The game manager keeps the living ones in
 // `Armies`; their behaviour arrives with the battles.
-class EnermyArmy : public engine::Component {};
+class EnermyArmy : public Character {};

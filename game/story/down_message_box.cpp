@@ -12,25 +12,17 @@
 #include "game/house/loby_manager.hpp"
 #include "game/story/event_control.hpp"
 #include "game/story/speaker_portraits.hpp"
+#include "game/story/speech_controler.hpp"
 
 namespace {
 
-// The speech bubbles (SpeechControler) and the dolls' animation controller
-// (LittleAniControl) are reached by their operations' reflected names, so the box needs
-// neither header: a tap clears the bubbles of whatever bubble controller the scene has, and
-// a doll reacts through whichever of its components can play that animation.
+// The dolls' animation controller (LittleAniControl) is reached by its operations' reflected
+// names, so the box needs no header of the dolls: a doll reacts through whichever of its
+// components can play that animation.
 void CallOperation(engine::Component& component, const std::string& operation) {
     const engine::reflect::Record* record = engine::reflect::Registry::Of(component);
     if (const engine::reflect::Operation* op = record ? record->FindOperation(operation) : nullptr)
         op->invoke(&component, {});
-}
-
-void ClearSpeechBubbles() {
-    const engine::reflect::Record* record =
-        engine::reflect::Registry::FindComponent("SpeechControler");
-    if (!record || !record->findInstance) return;
-    if (engine::Component* bubbles = record->findInstance())
-        CallOperation(*bubbles, "DestroyAllBehaviour");
 }
 
 void PlayDollAnimation(const engine::Ref<engine::GameObject>& doll, const char* animation) {
@@ -128,7 +120,7 @@ engine::Routine DownMessageBox::NextShow() {
     const int speakers = step ? static_cast<int>(step->EventSpeakerman.size()) : 0;
     if (events.eventCount < speakers - 1) {
         events.eventCount += 1;
-        ClearSpeechBubbles();
+        SpeechControler::Instance()->DestroyAllBehaviour();
         text_full = false;
         text_cut = false;
         cnt += 1;
@@ -158,7 +150,7 @@ void DownMessageBox::End_Typing() {
     // 2.
     if (complete) {
         if (!ending) events.eventCount += 1;
-        ClearSpeechBubbles();
+        SpeechControler::Instance()->DestroyAllBehaviour();
         cnt += 1;
         text_full = false;
         text_cut = false;
@@ -205,8 +197,7 @@ void DownMessageBox::Update() {
     if (text_exit) {
         // The box is put away before the step is handed back, so an ending that opens the
         // next conversation at once (a Disable step whose NextEvent talks on) shows that one.
-        if (engine::Transform* parent = transform().parent())
-            parent->gameObject().SetActive(false);
+        if (engine::Transform* parent = transform().parent()) parent->gameObject().SetActive(false);
         if (EventStep* step = CurrentStep()) EndConversation(*step);
         return;
     }

@@ -30,10 +30,10 @@ public:
     int cnt = 0;                                    // the line on screen
     std::vector<std::string> fulltext;              // the step's EventSpeak
     int dialog_cnt = 0;
-    std::string currentText;  // what has been typed of the line so far
-    bool text_exit = false;   // the conversation is over; the next frame ends it
-    bool text_full = false;   // the line is shown whole
-    bool text_cut = false;    // reset with every line; nothing sets it
+    std::string currentText;   // what has been typed of the line so far
+    bool text_exit = false;    // the conversation is over; the next frame ends it
+    bool text_full = false;    // the line is shown whole
+    bool text_cut = false;     // reset with every line; nothing sets it
     bool speak_break = false;  // a tap asked for the rest of the line at once
 
     // Ends a finished conversation; turns a tap into End_Typing.

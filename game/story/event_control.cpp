@@ -103,7 +103,8 @@ void EventControl::StartEvent(int EventNum) {
         }
         case EVENT_EXPLAIN_MONSTER:
             UiControl::Instance()->DisableUi();
-            PopUpControler::Instance()->ExplainMonster(PlayInformation::Instance()->SaveLevel, *step);
+            PopUpControler::Instance()->ExplainMonster(PlayInformation::Instance()->SaveLevel,
+                                                       *step);
             break;
         case EVENT_TUTORIAL:
             UiControl::Instance()->DisableUi();

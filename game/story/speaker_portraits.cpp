@@ -41,13 +41,15 @@ const SpeakerRow kSpeakers[] = {
     {{"여우 인형", "Fox doll", "きつねの人形"}, Always(&EC::FoxSpeakBox)},
     {{"이드", "Id", "イド"}, Always(&EC::Id)},
     // The ghosts have no sad picture.
-    {{"오빠 유령", "Brother ghost", "お兄さんの幽霊"}, {&EC::GhostBro, &EC::GhostBroSmile, nullptr}},
+    {{"오빠 유령", "Brother ghost", "お兄さんの幽霊"},
+     {&EC::GhostBro, &EC::GhostBroSmile, nullptr}},
     {{"이모 유령", "Aunt ghost", "おばさんの幽霊"}, {&EC::GhostAunt, &EC::GhostAuntSmile, nullptr}},
     {{"공장사장 유령", "Factory Owner Ghost", "工場の社長の幽霊"},
      {&EC::GhostMister, &EC::GhostMisterSmile, nullptr}},
     {{"할머니 유령", "Grandmother ghost", "お婆さんの幽霊"},
      {&EC::GhostGrandMother, &EC::GhostGrandMotherSmile, nullptr}},
-    {{"삼촌들 유령", "Uncle ghost", "おじさんの幽霊"}, {&EC::GhostTwin, &EC::GhostTwinSmile, nullptr}},
+    {{"삼촌들 유령", "Uncle ghost", "おじさんの幽霊"},
+     {&EC::GhostTwin, &EC::GhostTwinSmile, nullptr}},
     {{"아빠 유령", "Dad ghost", "お父さんの幽霊"},
      {&EC::GhostFather, &EC::GhostFatherSmile, nullptr}},
 };

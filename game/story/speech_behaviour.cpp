@@ -75,9 +75,10 @@ void SpeechBehaviour::MoveTo(engine::Vector3 world) {
     // the controller's shared canvas is placed by its rectangle, in that canvas's units.
     if (GetComponent<engine::ui::Canvas>()) return;
     auto* rect = GetComponent<engine::ui::RectTransform>();
-    auto* shared = transform().parent()
-                       ? transform().parent()->gameObject().GetComponentInParent<engine::ui::Canvas>()
-                       : nullptr;
+    auto* shared =
+        transform().parent()
+            ? transform().parent()->gameObject().GetComponentInParent<engine::ui::Canvas>()
+            : nullptr;
     if (rect && shared) rect->setPosition(shared->transform().InverseTransformPoint(world).xy());
 }
 

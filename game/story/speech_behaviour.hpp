@@ -43,8 +43,7 @@ public:
     void LateUpdate() override;
 
 private:
-    void Setup(const std::string& text, float timeToLive, engine::Color color,
-               engine::Camera* cam);
+    void Setup(const std::string& text, float timeToLive, engine::Color color, engine::Camera* cam);
     void ShowIfAlive();
     void MoveTo(engine::Vector3 world);
     void FaceCamera();

@@ -43,9 +43,9 @@ SpeechBehaviour* SpeechControler::AddSpeechBubble(engine::GameObject& objectToFo
     return bubble;
 }
 
-SpeechBehaviour* SpeechControler::AddSpeechBubble(engine::Vector2 position,
-                                                  const std::string& text, SpeechbubbleType type,
-                                                  float timeToLive, engine::Color color) {
+SpeechBehaviour* SpeechControler::AddSpeechBubble(engine::Vector2 position, const std::string& text,
+                                                  SpeechbubbleType type, float timeToLive,
+                                                  engine::Color color) {
     Defaults(timeToLive, color);
     SpeechBehaviour* bubble = GetBubble(type);
     if (!bubble) return nullptr;

@@ -1,0 +1,68 @@
+#include "game/battle/ani_control.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/reflect/registry.hpp"
+#include "game/battle/character.hpp"
+
+void AniControl::Awake() {
+    skeletonAnimation = GetComponent<engine::SkeletonAnimation>();
+}
+
+engine::Routine AniControl::DieStart(float a, bool die) {
+    // 1. Dead for good: no Part leaves STATE_DIE.
+    if (MyRealCharacter) MyRealCharacter->CharacterState = STATE_DIE;
+    // 2. The death animation the caller started keeps its last pose instead of looping.
+    if (skeletonAnimation) skeletonAnimation->loop = false;
+    // 3.
+    co_await engine::Wait{a};
+    // 4. Stopping our own routines lets this one run on to its end, but cancels the blinking
+    // and any attack still waiting.
+    StopAllRoutines();
+    // 5.
+    if (die) engine::Destroy(&gameObject());
+}
+
+void AniControl::Show(const std::string& animation, float speed, Action action,
+                      bool marksAttack) {
+    if (!skeletonAnimation) return;
+    engine::SkeletonAnimation& figure = *skeletonAnimation;
+    // 1.
+    figure.timeScale = speed;
+    // 2.
+    Idle = action == Action::Standing;
+    SetMove = action == Action::Walking;
+    if (marksAttack || action != Action::Attacking) Attack = action == Action::Attacking;
+    // 3.
+    const bool loops = action == Action::Standing || action == Action::Walking;
+    UseEntry = figure.state() ? figure.state()->SetAnimation(0, animation, loops) : nullptr;
+}
+
+void AniControl::Face(float scaleX) {
+    if (skeletonAnimation && skeletonAnimation->skeleton())
+        skeletonAnimation->skeleton()->scaleX = scaleX;
+}
+
+bool AniControl::EntryFinished() const {
+    return !UseEntry || UseEntry->IsComplete();
+}
+
+VEYLA_RECORD(RigSet) {
+    r.field("RigSetName", &RigSet::RigSetName);
+    r.field("idleAnimation", &RigSet::idleAnimation);
+    r.field("attackAnimation", &RigSet::attackAnimation);
+    r.field("moveAnimation", &RigSet::moveAnimation);
+    r.field("hitAnimation", &RigSet::hitAnimation);
+    r.field("dieAnimation", &RigSet::dieAnimation);
+    r.field("dashAnimation", &RigSet::dashAnimation);
+    r.field("throwAnimation", &RigSet::throwAnimation);
+}
+
+VEYLA_COMPONENT(AniControl) {
+    r.field("ForcedAttack", &AniControl::ForcedAttack);
+    r.field("Idle", &AniControl::Idle);
+    r.field("SetMove", &AniControl::SetMove);
+    r.field("Attack", &AniControl::Attack);
+    r.field("MyRealCharacter", &AniControl::MyRealCharacter);
+    r.field("skeletonAnimation", &AniControl::skeletonAnimation);
+    r.field("PatternCount", &AniControl::PatternCount);
+}
