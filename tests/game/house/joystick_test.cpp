@@ -20,7 +20,6 @@ class JoystickTest : public UiTest {
 protected:
     JoystickTest() {
         game = Object("GameManager")->AddComponent<GameManager>();
-        game->setgame = true;
         game->map = MAP_LOBY;
         record = Object("PlayInformation")->AddComponent<PlayInformation>();
         house = Object("LobyManager")->AddComponent<LobyManager>();
@@ -37,6 +36,7 @@ protected:
         veyla->setTag("Player");
         heroine = veyla->AddComponent<Character>();
         Frames(1);
+        game->setgame = true;  // the game manager's start takes control away
     }
 
     engine::BoxCollider2D* Thing(const char* name, const char* tag, engine::Vector2 at) {
@@ -44,6 +44,13 @@ protected:
         o->setTag(tag);
         o->transform().setPosition(at);
         return o->AddComponent<engine::BoxCollider2D>();
+    }
+
+    // How far she walks in x over `n` frames of one fixed step each.
+    float FixedStepsWalked(int n) {
+        const float from = heroine->transform().position().x;
+        for (int i = 0; i < n; ++i) world.Frame(world.time().fixedDeltaTime);
+        return heroine->transform().position().x - from;
     }
 
     engine::Vector2 KnobAt() const { return knob->position(); }
@@ -63,11 +70,11 @@ TEST_F(JoystickTest, AFarDragHoldsTheKnobAtItsReachAndWalksAtHerOwnSpeed) {
     EXPECT_EQ(KnobAt(), engine::Vector2(500, 300));
     EXPECT_TRUE(stick->moveflag);
     EXPECT_EQ(game->playerstate, PLAYER_MOVE);
-    const float farStep = heroine->transform().position().x;
+    const float farStep = FixedStepsWalked(5);
     Pointer(engine::PointerPhase::Move, {310, 300});
-    const float shortStep = heroine->transform().position().x - farStep;
-    EXPECT_GT(farStep, 0);
-    EXPECT_NEAR(shortStep, farStep, 1e-4f) << "the push does not change her speed";
+    const float shortStep = FixedStepsWalked(5);
+    EXPECT_NEAR(farStep, 5 * 0.02f, 1e-5f) << "movespeed 1 in the house";
+    EXPECT_NEAR(shortStep, farStep, 1e-5f) << "the push does not change her speed";
     EXPECT_EQ(heroine->viewdirection, VIEW_RIGHT);
 }
 
@@ -146,7 +153,7 @@ TEST_F(JoystickTest, ThePushDecidesWhichSideIsSearched) {
         stick->moveflag = true;
         stick->JoyVec = engine::Vector3(c.push).normalized();
         heroine->transform().setPosition({});
-        Frames(1);
+        Frames(2);  // a 60th of a second does not always hold a fixed step
         EXPECT_EQ(stick->TarNpc.get() == &letter->gameObject(), c.found) << c.name;
         world.Destroy(&letter->gameObject());
         Frames(1);
@@ -157,7 +164,7 @@ TEST_F(JoystickTest, StraightUpNeitherTurnsHerNorSearches) {
     heroine->viewdirection = VIEW_LEFT;
     stick->moveflag = true;
     stick->JoyVec = {0, 1};
-    Frames(1);
+    Frames(2);
     EXPECT_EQ(heroine->viewdirection, VIEW_LEFT);
     EXPECT_GT(heroine->transform().position().y, 0);
 }
@@ -216,10 +223,10 @@ TEST_F(JoystickTest, AnUnusableColliderClearsEarlierFindsButTheScanGoesOn) {
     stick->CheckCollider(engine::Physics2D::OverlapBoxAll({1.5f, 0}, {4, 4}, 0.1f));
     EXPECT_FALSE(stick->SetStatue);
     EXPECT_EQ(stick->SetPresent.get(), &present);
-    // An empty search leaves the battle finds alone and forgets only the person.
+    // A search that finds nothing leaves the battle finds alone and forgets only the person.
     stick->TarNpc = &present;
     stick->settingclick = Setting_Npc;
-    stick->CheckCollider({});
+    stick->CanTarobjCheckUp();
     EXPECT_EQ(stick->SetPresent.get(), &present);
     EXPECT_FALSE(stick->TarNpc);
     EXPECT_EQ(stick->settingclick, Setting_None);
