@@ -22,8 +22,7 @@ engine::Routine AniControl::DieStart(float a, bool die) {
     if (die) engine::Destroy(&gameObject());
 }
 
-void AniControl::Show(const std::string& animation, float speed, Action action,
-                      bool marksAttack) {
+void AniControl::Show(const std::string& animation, float speed, Action action, bool marksAttack) {
     if (!skeletonAnimation) return;
     engine::SkeletonAnimation& figure = *skeletonAnimation;
     // 1.

@@ -18,8 +18,8 @@ public:
         WaterMonster, EnvyRabbit, EnvyCat, EnvyBear, IdDummy;
     engine::TemplateRef rabbitObj, bearObj, foxObj;
     engine::TemplateRef missile, Foxmissile, IceMissile, PoisonMissile, IdMissile;
-    engine::TemplateRef Canonball, Mirror, FirCanonball, TimeBomb, Diamond, Emerald, Luby,
-        Fireball, Waterball, Money;
+    engine::TemplateRef Canonball, Mirror, FirCanonball, TimeBomb, Diamond, Emerald, Luby, Fireball,
+        Waterball, Money;
     engine::TemplateRef BombEffect, WaterAttack, FireAttack, Tentalcle;
 
     void Start() override;

@@ -53,8 +53,8 @@ void Joystick::Start() {
 }
 
 void Joystick::OnPointerDown(const engine::ui::PointerEventData& data) {
-    touchOnKnob_ = Stick && data.pointerEnter &&
-                   data.pointerEnter->transform().IsChildOf(Stick->transform());
+    touchOnKnob_ =
+        Stick && data.pointerEnter && data.pointerEnter->transform().IsChildOf(Stick->transform());
     keysDrive_ = false;
     OnDrag(data);
 }
@@ -285,7 +285,7 @@ void Joystick::SubObjTransform() {
     if (!Targeting) return;
     // Above the head, or over the tall headboard of the mother's bed; a door's marker stands
     // over its middle, a person's a little to the side of the face.
-    const engine::Vector3 lift = target.name() == "MomBed"  ? engine::Vector3(0, 8, -3)
+    const engine::Vector3 lift = target.name() == "MomBed"   ? engine::Vector3(0, 8, -3)
                                  : target.CompareTag("Door") ? engine::Vector3(0, 5, -3)
                                                              : engine::Vector3(1.5f, 5, -3);
     Targeting->transform().SetParent(&target.transform(), true);

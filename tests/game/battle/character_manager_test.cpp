@@ -74,8 +74,7 @@ TEST_F(CharacterManagerTest, DollsShareTheHealthBonusInTruncatedTenths) {
         EXPECT_EQ(Made("Bear")->Hp, 40 + c.bear) << "NpcHpUp " << c.npcHpUp;
         EXPECT_EQ(Made("Rabbit")->Hp, 30 + c.rabbit) << "NpcHpUp " << c.npcHpUp;
         EXPECT_EQ(Made("Fox")->Hp, 20 + c.fox) << "NpcHpUp " << c.npcHpUp;
-        for (const char* doll : {"Bear", "Rabbit", "Fox"})
-            world.Destroy(&Made(doll)->gameObject());
+        for (const char* doll : {"Bear", "Rabbit", "Fox"}) world.Destroy(&Made(doll)->gameObject());
         Frames(1);
     }
 }
