@@ -36,8 +36,9 @@ TEST(FigureRigs, EveryAnimationTheGamePlaysExists) {
         ASSERT_NE(rig, nullptr) << figure.rig;
         for (const std::string& animation : figure.animations)
             EXPECT_NE(rig->FindAnimation(animation), nullptr) << figure.rig << ": " << animation;
-        if (std::string(figure.rig) == "veyla")
+        if (std::string(figure.rig) == "veyla") {
             EXPECT_GE(rig->FindSlot("held"), 0) << "the heroine's hand slot";
+        }
     }
 }
 
