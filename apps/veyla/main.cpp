@@ -34,6 +34,7 @@ struct Options {
     bool checkData = false;
     std::string data = VEYLA_DEFAULT_DATA;
     std::string baked = VEYLA_BAKED_DATA;
+    std::string borrowed = VEYLA_BORROWED_DATA;
     std::string saveDir = DefaultSaveDir();
     std::string scene = "TitleScene";
     std::string script;
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
                  "load every scene and template and list each problem");
     app.add_option("--data", o.data, "content root");
     app.add_option("--baked", o.baked, "baked content root (art and sound made by the build)");
+    app.add_option("--borrow", o.borrowed,
+                   "second content root for rigs and templates the first lacks (test data)");
     app.add_option("--save-dir", o.saveDir, "persistent data folder");
     app.add_option("--scene", o.scene, "first scene");
     app.add_option("--script", o.script, "scenario script to run (headless)");
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
     fs::create_directories(o.saveDir, ec);
     world.persistentDataPath = o.saveDir;
     engine::ContentRoots::Set(o.data, o.baked);
+    engine::ContentRoots::SetBorrowed(o.borrowed);
     if (o.checkData) return CheckData(world, o.data);
     if (!o.font.empty()) engine::TextRenderer::SetFontPath(o.font);
 

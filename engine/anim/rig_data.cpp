@@ -224,7 +224,7 @@ std::shared_ptr<const RigData> ReadRig(const std::string& name, const std::strin
 }
 
 std::string RigPath(const std::string& name) {
-    return ContentRoots::data() + "/rigs/" + name + ".json";
+    return ContentRoots::Find("rigs/" + name + ".json");
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/asset.hpp"
 
+#include <filesystem>
 #include <unordered_map>
 
 namespace engine {
@@ -18,6 +19,7 @@ std::unordered_map<std::type_index, Entry>& Loaders() {
 struct Roots {
     std::string data = "data";
     std::string baked = "data";
+    std::string borrowed;
 };
 
 Roots& TheRoots() {
@@ -36,6 +38,19 @@ const std::string& ContentRoots::data() {
 }
 const std::string& ContentRoots::baked() {
     return TheRoots().baked;
+}
+void ContentRoots::SetBorrowed(std::string data) {
+    TheRoots().borrowed = std::move(data);
+}
+const std::string& ContentRoots::borrowed() {
+    return TheRoots().borrowed;
+}
+
+std::string ContentRoots::Find(const std::string& relative) {
+    std::string own = data() + "/" + relative;
+    if (borrowed().empty() || std::filesystem::exists(own)) return own;
+    std::string lent = borrowed() + "/" + relative;
+    return std::filesystem::exists(lent) ? lent : own;
 }
 
 void AssetLoaders::Register(std::type_index kind, std::string kindName, Loader loader) {

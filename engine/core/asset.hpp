@@ -25,6 +25,13 @@ public:
     static void Set(std::string data, std::string baked);
     static const std::string& data();
     static const std::string& baked();
+    // A second authored root that content is borrowed from when data() lacks a file: the
+    // test build reads its own small scenes and tables, and the game's rigs and templates.
+    static void SetBorrowed(std::string data);
+    static const std::string& borrowed();
+    // The path of an authored file, "rigs/veyla.json": under data(), else under the
+    // borrowed root where it is found there, else under data() (for the error message).
+    static std::string Find(const std::string& relative);
 };
 
 // Where assets of one kind come from. Each module that defines a kind (sprites, clips, rigs)

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/asset.hpp"
 #include "engine/core/component_kind.hpp"
 #include "engine/reflect/load_context.hpp"
 #include "engine/reflect/registry.hpp"
@@ -221,6 +222,8 @@ std::vector<GameObject*> DataLoader::BuildScene(const std::string& name, Scene&)
 GameObject* DataLoader::Template(const std::string& name) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second;
     std::string file = root_ + "/templates/" + name + ".json";
+    if (!fs::exists(file) && !ContentRoots::borrowed().empty())
+        file = ContentRoots::borrowed() + "/templates/" + name + ".json";
     // A missing template is the fault of whoever names it; a broken one, of its own file.
     if (!fs::exists(file)) throw ValueError("no such template '" + name + "'");
     FileBuild build(world_, *this, file);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/asset.hpp"
 #include "engine/core/world.hpp"
 #include "engine/reflect/data_loader.hpp"
 #include "support/testbed_components.hpp"
@@ -13,7 +14,12 @@ namespace testbed {
 // A fresh world reading the test data, with helpers to run headless frames.
 class WorldTest : public ::testing::Test {
 protected:
-    WorldTest() : loader(world, VEYLA_TEST_DATA) { loader.Install(); }
+    // Test scenes may place the game's own templates and rigs: those are borrowed from data/.
+    WorldTest() : loader(world, VEYLA_TEST_DATA) {
+        loader.Install();
+        engine::ContentRoots::SetBorrowed(VEYLA_GAME_DATA);
+    }
+    ~WorldTest() override { engine::ContentRoots::SetBorrowed(""); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Frame(1.0f / 60.0f);
