@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-void BallisticArc::Aim(engine::Vector3 startPos, engine::Vector3 endPos, float gravity,
-                       float apex, Radicands radicands) {
+#include "engine/reflect/registry.hpp"
+
+void BallisticArc::Aim(engine::Vector3 startPos, engine::Vector3 endPos, float gravity, float apex,
+                       Radicands radicands) {
     const auto root = [radicands](float x) {
         return std::sqrt(radicands == Radicands::Absolute ? std::fabs(x) : x);
     };
@@ -33,4 +35,16 @@ engine::Vector3 BallisticArc::At(float t) const {
 engine::Vector3 BallisticArc::Advance(float step) {
     elapsed_time += step;
     return At(elapsed_time);
+}
+
+VEYLA_RECORD(BallisticArc) {
+    r.field("tx", &BallisticArc::tx);
+    r.field("ty", &BallisticArc::ty);
+    r.field("tz", &BallisticArc::tz);
+    r.field("g", &BallisticArc::g);
+    r.field("elapsed_time", &BallisticArc::elapsed_time);
+    r.field("max_height", &BallisticArc::max_height);
+    r.field("start_pos", &BallisticArc::start_pos);
+    r.field("end_pos", &BallisticArc::end_pos);
+    r.field("dat", &BallisticArc::dat);
 }

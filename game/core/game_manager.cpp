@@ -184,6 +184,7 @@ void GameManager::EnterHouse(bool pass) {
     engine::Time::setTimeScale(1.0f);
     KillAllBaby();
     ResetSummons();
+    if (LobyManager* house = LobyManager::FindInstance()) house->SettingShelf();
     LoadEventData();
     PlayInformation& record = *PlayInformation::Instance();
     if (record.SaveLevel >= 1 && record.SaveLevel <= 8) {

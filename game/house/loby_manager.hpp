@@ -1,21 +1,73 @@
 #pragma once
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
-// The house: whether Veyla may go to bed, whether it is midnight, and the house objects the
-// story points the camera at. The rooms, the shelf and the day cycle arrive with the house.
+class Npc;
+
+// The room in front.
+enum LobyState { LOBY_VEYLA = 0, LOBY_MOM = 1, LOBY_HALLWAY = 2 };
+
+// The house: its three rooms brought forward one at a time, the doors that walk the heroine
+// between them, the shelf of small figures and the letters that follow the story, and the
+// day and night flags that decide what the bed does.
+//
+// The rooms are laid over one another in the scene. Our renderer orders pictures by their
+// sorting order, not their depth, and the colliders of a room behind would still answer the
+// target finder, so besides the depth each room switch puts the rooms behind away (their
+// objects inactive) and brings the front one out.
 class LobyManager : public engine::Component, public engine::Singleton<LobyManager> {
 public:
-    bool CanSleep = false;
-    bool MidNight = false;  // set when Veyla wakes in the house after the night's battle
-    engine::Ref<engine::GameObject> VeylaBed;  // carries the bed's picture
-    engine::Asset<engine::Sprite> VeylaWakeupSprite;
-    engine::Ref<engine::GameObject> LittlePierrot, LittleQueen;  // figures on the shelf
-    engine::Ref<engine::GameObject> MomBed;
+    bool PauseClose = false;  // a door walk runs: the pause menu stays shut
+    engine::Ref<engine::AudioSource> Audio;
+    engine::Asset<engine::AudioClip> OpenDoorAudio, CloseDoorAudio;
+    // From Veyla's waking at midnight after a battle until she goes back to bed. The
+    // progress record keeps its negation (`midnight`).
+    bool MidNight = false;
+    engine::Ref<engine::GameObject> LittleTransform;  // where the battle-start sequence begins
+    // The small figures of the seven bosses on the shelf, one per night in this order.
+    engine::Ref<engine::GameObject> LittlePierrot, LittleQueen, LittleKrampus, LittleSneak,
+        LittleTwin, LittleMister, LittleId;
+    engine::Ref<engine::GameObject> Flowerpot, FlowerpotMom;  // in the two bedrooms
+    engine::Ref<Npc> Firstletter, Secondletter, Thirdletter, Fourthletter, Fifthletter,
+        Sixthletter, Seventhletter;
     // The three toy dolls in Veyla's room; the one speaking in a conversation stands out.
     engine::Ref<engine::GameObject> LittleBear, LittleRabbit, LittleFox;
+    // Each carries an Npc for its events. Veyla's bed's picture is her asleep or waking.
+    engine::Ref<engine::GameObject> VeylaBed, MomBed;
+    engine::Ref<engine::SpriteRenderer> VeylaRoom, MomRoom, HallWay;
+    engine::Ref<engine::SpriteRenderer> VeylaRoomDoor, MotherRoomDoor;  // seen from the hallway
+    engine::Ref<engine::SpriteRenderer> Window;  // the hallway thrown open on the last day
+    LobyState lobystate = LOBY_VEYLA;
+    bool CanSleep = false;  // the day's story is done; false with every load of the house
+    engine::Asset<engine::Sprite> VeylaSleepSprite, VeylaWakeupSprite;
+    engine::Ref<engine::GameObject> FirstPierrotMove, SecondPierrotMove;
     engine::Ref<engine::SpriteRenderer> Gradation;  // its material's "_Slide" fades the house
+
+    void Start() override;
+
+    // The figures, letters and the look of the house for the story position and the time of
+    // day; called when the house has loaded and when Veyla wakes at midnight.
+    void SettingShelf();
+    // Bring a room to the front and walk the heroine through `npc`, going into a bedroom
+    // (`inside`) or out of it.
+    void SetVeylaRoom(Npc* npc, bool inside);
+    void SetMomRoom(Npc* npc, bool inside);
+    void SetHallwayRoom(Npc* npc, bool inside);
+    engine::Routine Move(engine::Ref<Npc> npc, bool inside);
+    // The loading screen takes the rooms and the hallway doors away before the scene goes.
+    void HideRooms();
+
+private:
+    struct RoomDepths {
+        float veyla, mom, hallway;
+    };
+    void SwitchRoom(LobyState front, RoomDepths depths, int hallwayLayer, Npc* npc, bool inside);
+    // The rooms' paintings and the pieces on them, by day or by night.
+    void PaintTimeOfDay();
 };

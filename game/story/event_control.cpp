@@ -302,6 +302,7 @@ engine::Routine EventControl::WakeUpMidnight(float time, int EventNum) {
     UiControl::Instance()->SleepAudioStart();
     LobyManager& loby = *LobyManager::Instance();
     loby.MidNight = true;
+    loby.SettingShelf();
     // 2.
     if (loby.VeylaBed)
         if (auto* bed = loby.VeylaBed->GetComponent<engine::SpriteRenderer>()) {

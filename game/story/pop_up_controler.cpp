@@ -71,8 +71,10 @@ void PopUpControler::SetLoadingScene(std::shared_ptr<engine::AsyncOperation> op)
 engine::Routine PopUpControler::LoadingScene(std::shared_ptr<engine::AsyncOperation> op) {
     GameManager& game = *GameManager::Instance();
     const bool inHouse = game.map == MAP_LOBY;
-    // 1. The loading picture.
+    // 1. The loading picture; in the house the rooms and their doors go.
     if (LoadingObj) LoadingObj->SetActive(true);
+    if (inHouse)
+        if (LobyManager* house = LobyManager::FindInstance()) house->HideRooms();
     // 2. Black screen off; the picture fades in over 2 s, or shows at once over a battle.
     BlackScreenOnOff(false);
     engine::ui::Image* picture =

@@ -1,0 +1,324 @@
+#include "game/battle/action_button.hpp"
+
+#include "engine/core/input.hpp"
+#include "engine/reflect/registry.hpp"
+#include "game/battle/map_item.hpp"
+#include "game/battle/map_receptacle.hpp"
+#include "game/battle/player.hpp"
+#include "game/battle/player_control.hpp"
+#include "game/battle/ui_control.hpp"
+#include "game/core/character_manager.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/house/joystick.hpp"
+
+namespace {
+
+// The full length of each cool-down, in the game manager's frame steps, for the covers.
+constexpr float kSlideCooldown = 5.0f;
+constexpr float kBearCooldown = 20.0f;
+constexpr float kDollCooldown = 30.0f;  // the rabbit's and the fox's
+
+PlayerAnimations* HeroinePoses() {
+    const Player* veyla = Player::FindInstance();
+    return veyla ? veyla->Poses() : nullptr;
+}
+
+// The held flag a pick-up of `item` sets; none for the special dolls, which set getdollset.
+bool* HeldFlag(PlayerControl& hands, Carried item) {
+    switch (item) {
+        case Carried::Canon:
+            return &hands.GetCanon;
+        case Carried::Mirror:
+            return &hands.GetMirror;
+        case Carried::Bomb:
+            return &hands.GetBomb;
+        case Carried::Dia:
+            return &hands.GetDia;
+        case Carried::Emerald:
+            return &hands.Getemerald;
+        case Carried::Luby:
+            return &hands.GetLuby;
+        case Carried::FireBall:
+            return &hands.GetFireBall;
+        case Carried::WaterBall:
+            return &hands.GetWaterBall;
+        case Carried::Money:
+            return &hands.GetMoney;
+        default:
+            return nullptr;
+    }
+}
+
+// The pick-up pose of a magic doll: S1 to S5 by its kind, S6 for anything else.
+Carried DollPose(int doll) {
+    return doll >= Doll_S1 && doll <= Doll_S5
+               ? static_cast<Carried>(static_cast<int>(Carried::S1) + doll - Doll_S1)
+               : Carried::S6;
+}
+
+void SetFill(engine::ui::Image* cover, float left, float full) {
+    if (cover) cover->fillAmount = left > 0.0f ? left / full : 0.0f;
+}
+
+}  // namespace
+
+void ActionButton::Start() {
+    const auto bind = [this](engine::ui::Button* button, void (ActionButton::*press)()) {
+        if (button) button->listeners.Add([this, press] { (this->*press)(); });
+    };
+    bind(Action.get(), &ActionButton::attack);
+    bind(Slide.get(), &ActionButton::Sliding);
+    bind(BearButton.get(), &ActionButton::MakeBear);
+    bind(RabbitButton.get(), &ActionButton::MakeRabbit);
+    bind(FoxButton.get(), &ActionButton::MakeFox);
+}
+
+void ActionButton::Update() {
+    using engine::Input;
+    using engine::Key;
+    if (Input::GetKeyDown(Key::Space)) attack();
+    if (Input::GetKeyDown(Key::Shift)) Sliding();
+    if (Input::GetKeyDown(Key::Num1)) MakeBear();
+    if (Input::GetKeyDown(Key::Num2)) MakeRabbit();
+    if (Input::GetKeyDown(Key::Num3)) MakeFox();
+    ShowCooldowns();
+}
+
+void ActionButton::ShowCooldowns() const {
+    const GameManager& game = *GameManager::Instance();
+    SetFill(SlideCover.get(), game.SliddingRemainTime, kSlideCooldown);
+    SetFill(BearCover.get(), game.BearSummonRemainTime, kBearCooldown);
+    SetFill(RabbitCover.get(), game.RabbitSummonRemainTime, kDollCooldown);
+    SetFill(FoxCover.get(), game.FoxSummonRemainTime, kDollCooldown);
+}
+
+void ActionButton::attack() {
+    UiControl& ui = *UiControl::Instance();
+    const Player* veyla = Player::FindInstance();
+    // 1.
+    if (!ui.CanActiveAttack || (veyla && veyla->CharacterState == STATE_DIE)) {
+        ui.ActAudioStart();
+        return;
+    }
+    // 2. The bed's sequence, the mother's bed's night event and a person's story belong to
+    // the house and the battle set-up; here she stands still for them and the button locks
+    // for a person until the letter closes or she leaves the room.
+    const Joystick* stick = Joystick::FindInstance();
+    switch (stick ? stick->settingclick : Setting_None) {
+        case Setting_Bed:
+            StandStill();
+            break;
+        case Setting_MomBed:
+            ui.ActAudioStart();
+            StandStill();
+            break;
+        case Setting_Npc:
+            ui.CanActiveAttack = false;
+            StandStill();
+            break;
+        case Setting_None:
+            BattleAction();
+            break;
+    }
+}
+
+void ActionButton::StandStill() {
+    GameManager::Instance()->playerstate = PLAYER_IDLE;
+    if (Player* veyla = Player::FindInstance()) veyla->CharacterState = STATE_IDLE;
+    if (PlayerAnimations* poses = HeroinePoses()) poses->AnimationIdle();
+    if (Joystick* stick = Joystick::FindInstance()) stick->OnEndDragForMain();
+}
+
+bool ActionButton::CanPickUp(bool holdsTheMapsKind) const {
+    const Joystick* stick = Joystick::FindInstance();
+    return stick && stick->targetitem && !holdsTheMapsKind;
+}
+
+// 3. One row per map: pick up what lies in reach, else use what she carries.
+void ActionButton::BattleAction() {
+    PlayerControl& hands = *PlayerControl::Instance();
+    Joystick& stick = *Joystick::Instance();
+    switch (GameManager::Instance()->map) {
+        case MAP_PIERROT:
+            if (CanPickUp(hands.GetCanon)) {
+                PickUp(Carried::Canon);
+            } else if (hands.GetCanon && stick.SetCanon) {
+                SetInto(*stick.SetCanon, hands.InItCanonball());
+                hands.GetCanon = false;
+                stick.SetCanon = nullptr;
+            }
+            break;
+        case MAP_ICE:
+            // The mirror acts by itself when an ice missile meets it.
+            if (CanPickUp(hands.GetMirror)) PickUp(Carried::Mirror);
+            break;
+        case MAP_VENGERS:
+            if (CanPickUp(hands.GetBomb)) {
+                PickUp(Carried::Bomb);
+            } else if (hands.GetBomb && stick.SetPresent) {
+                const MapReceptacle* present = FindMapReceptacle(*stick.SetPresent);
+                if (present && present->IsActive()) break;
+                SetInto(*stick.SetPresent, hands.InItTimebomb());
+                hands.GetBomb = false;
+                stick.SetPresent = nullptr;
+            }
+            break;
+        case MAP_IDELSUTEIN: {
+            if (CanPickUp(hands.GetDia || hands.Getemerald || hands.GetLuby)) {
+                const MapItem* jewel = FindMapItem(*stick.targetitem);
+                const int kind = jewel ? jewel->Variant() : LUBY;
+                PickUp(kind == DIAMOND   ? Carried::Dia
+                       : kind == EMERALD ? Carried::Emerald
+                                         : Carried::Luby);
+                break;
+            }
+            const MapReceptacle* statue =
+                stick.SetStatue ? FindMapReceptacle(*stick.SetStatue) : nullptr;
+            if (!stick.SetStatue || (statue && statue->IsActive())) break;
+            const int wants = statue ? statue->Accepts() : SetDia;
+            // A jewel offered to a statue of another kind stays in her hands.
+            bool* offered = hands.GetDia       ? &hands.GetDia
+                            : hands.Getemerald ? &hands.Getemerald
+                            : hands.GetLuby    ? &hands.GetLuby
+                                               : nullptr;
+            if (!offered) break;
+            const bool fits = (offered == &hands.GetDia && wants == SetDia) ||
+                              (offered == &hands.Getemerald && wants == SetEmerald) ||
+                              (offered == &hands.GetLuby && wants == SetLuby);
+            if (!fits) break;
+            SetInto(*stick.SetStatue, offered == &hands.GetDia       ? hands.InItDia()
+                                      : offered == &hands.Getemerald ? hands.InItEmerald()
+                                                                     : hands.InItLuby());
+            *offered = false;
+            stick.SetStatue = nullptr;
+            break;
+        }
+        case MAP_GRED:
+            // A held ball is thrown first; the ball in reach waits for the next press.
+            if (hands.GetFireBall) {
+                hands.GetFireBall = false;
+                UiControl::Instance()->StartRoutine(hands.ShotFireBall());
+            } else if (hands.GetWaterBall) {
+                hands.GetWaterBall = false;
+                UiControl::Instance()->StartRoutine(hands.ShotWaterBall());
+            } else if (CanPickUp(false)) {
+                const MapItem* ball = FindMapItem(*stick.targetitem);
+                if (!ball || !ball->InFlight())
+                    PickUp(ball && ball->Variant() == BALL_WATER ? Carried::WaterBall
+                                                                 : Carried::FireBall);
+            }
+            stick.targetitem = nullptr;
+            break;
+        case MAP_ENVY:
+            if (CanPickUp(hands.GetMoney)) {
+                PickUp(Carried::Money);
+            } else if (hands.GetMoney && stick.SetContainer) {
+                SetInto(*stick.SetContainer, hands.InItMoney());
+                hands.GetMoney = false;
+                stick.SetContainer = nullptr;
+            }
+            break;
+        case MAP_ID:
+            if (CanPickUp(hands.getdollset != Doll_None)) {
+                const MapItem* doll = FindMapItem(*stick.targetitem);
+                PickUp(DollPose(doll ? doll->Variant() : Doll_None));
+            } else if (hands.getdollset != Doll_None && stick.SetSircle) {
+                const MapReceptacle* circle = FindMapReceptacle(*stick.SetSircle);
+                const bool correct = circle && circle->Accepts() == hands.getdollset - Doll_S1;
+                SetInto(*stick.SetSircle, hands.InItS(hands.getdollset), correct);
+                hands.getdollset = Doll_None;
+                stick.SetSircle = nullptr;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void ActionButton::SetInto(engine::GameObject& place, engine::Routine putDown, bool correct) {
+    UiControl& ui = *UiControl::Instance();
+    ui.StartRoutine(std::move(putDown));
+    if (MapReceptacle* receptacle = FindMapReceptacle(place)) receptacle->Receive(correct);
+    ui.CanActiveAttack = true;
+}
+
+void ActionButton::PickUp(Carried item) {
+    UiControl& ui = *UiControl::Instance();
+    ui.CanActiveAttack = true;
+    ui.StartRoutine(PickUpRoutine(item));
+    Joystick::Instance()->targetitem = nullptr;
+}
+
+engine::Routine ActionButton::PickUpRoutine(Carried item) {
+    PlayerControl& hands = *PlayerControl::Instance();
+    MapItem* lifted = FindMapItem(*Joystick::Instance()->targetitem);
+    // 1.
+    if (lifted) lifted->StopAllCorutine();
+    // 2.
+    if (PlayerAnimations* poses = HeroinePoses()) poses->AnimationUp(item);
+    if (bool* held = HeldFlag(hands, item))
+        *held = true;
+    else
+        hands.getdollset = static_cast<GetDollSet>(lifted ? lifted->Variant() : Doll_S6);
+    // 3.
+    GameManager::Instance()->playerstate = PLAYER_PUTUP;
+    if (lifted) lifted->SetRemainTime(0);
+    // 4.
+    co_await engine::Wait{0.5f};
+    GameManager::Instance()->playerstate = PLAYER_IDLE;
+}
+
+void ActionButton::Sliding() {
+    const GameManager& game = *GameManager::Instance();
+    PlayerControl& hands = *PlayerControl::Instance();
+    Player* veyla = Player::FindInstance();
+    // Exactly 0: the game manager sets a cool-down that overshoots below 0 back to 0.
+    if (!veyla || hands.Jump || !game.setgame || game.SliddingRemainTime != 0.0f) return;
+    if (PlayerAnimations* poses = HeroinePoses()) poses->AnimationJump();
+    veyla->sliding();
+}
+
+namespace {
+
+// A doll comes when the battle runs, it is not on the map, and both the shared and its own
+// cool-down have run out.
+bool MaySummon(const engine::Ref<Character>& doll, float ownCooldown) {
+    const GameManager& game = *GameManager::Instance();
+    return game.battlestart && !doll && game.NpcSummonCount <= 0.0f && ownCooldown <= 0.0f &&
+           game.setgame;
+}
+
+}  // namespace
+
+void ActionButton::MakeBear() {
+    if (MaySummon(PlayerControl::Instance()->Bear, GameManager::Instance()->BearSummonRemainTime))
+        CharacterManager::Instance()->MakeBear();
+}
+
+void ActionButton::MakeRabbit() {
+    if (MaySummon(PlayerControl::Instance()->rabbit,
+                  GameManager::Instance()->RabbitSummonRemainTime))
+        CharacterManager::Instance()->MakeRabbit();
+}
+
+void ActionButton::MakeFox() {
+    if (MaySummon(PlayerControl::Instance()->fox, GameManager::Instance()->FoxSummonRemainTime))
+        CharacterManager::Instance()->MakeFox();
+}
+
+VEYLA_COMPONENT(ActionButton) {
+    r.field("Action", &ActionButton::Action);
+    r.field("Slide", &ActionButton::Slide);
+    r.field("BearButton", &ActionButton::BearButton);
+    r.field("RabbitButton", &ActionButton::RabbitButton);
+    r.field("FoxButton", &ActionButton::FoxButton);
+    r.field("SlideCover", &ActionButton::SlideCover);
+    r.field("BearCover", &ActionButton::BearCover);
+    r.field("RabbitCover", &ActionButton::RabbitCover);
+    r.field("FoxCover", &ActionButton::FoxCover);
+    r.op("attack", &ActionButton::attack);
+    r.op("Sliding", &ActionButton::Sliding);
+    r.op("MakeBear", &ActionButton::MakeBear);
+    r.op("MakeRabbit", &ActionButton::MakeRabbit);
+    r.op("MakeFox", &ActionButton::MakeFox);
+}
