@@ -41,7 +41,7 @@ private:
     bool done_ = false;
     bool failed_ = false;
     bool built_ = false;
-    int builtFrame = 0;
+    int builtFrame_ = 0;
     std::string error_;
     std::vector<GameObject*> staged;  // built, not yet active
     Scene* scene = nullptr;

@@ -278,11 +278,11 @@ void World::ProcessSceneLoads() {
             return;
         }
         op.built_ = true;
-        op.builtFrame = time_.frameCount;
+        op.builtFrame_ = time_.frameCount;
         op.progress_ = 0.9f;
         return;
     }
-    if (op.allowSceneActivation && time_.frameCount > op.builtFrame) {
+    if (op.allowSceneActivation && time_.frameCount > op.builtFrame_) {
         auto keep = loads_.front();
         loads_.erase(loads_.begin());
         Activate(*keep);
