@@ -122,10 +122,17 @@ void LobyManager::SwitchRoom(LobyState front, RoomDepths depths, int hallwayLaye
     SetDepth(MomRoom, depths.mom);
     SetDepth(HallWay, depths.hallway);
     if (HallWay) HallWay->gameObject().setLayer(hallwayLayer);
-    if (VeylaRoom) VeylaRoom->gameObject().SetActive(front == LOBY_VEYLA);
-    if (MomRoom) MomRoom->gameObject().SetActive(front == LOBY_MOM);
-    if (HallWay) HallWay->gameObject().SetActive(front == LOBY_HALLWAY);
+    BringForward(VeylaRoom, front == LOBY_VEYLA);
+    BringForward(MomRoom, front == LOBY_MOM);
+    BringForward(HallWay, front == LOBY_HALLWAY);
     if (npc) StartRoutine(Move(npc, inside));
+}
+
+void LobyManager::BringForward(const engine::Ref<engine::SpriteRenderer>& room, bool front) {
+    if (!room) return;
+    room->sortingOrder = front ? 1 : 0;
+    for (engine::Transform* furniture : room->transform().children())
+        furniture->gameObject().SetActive(front);
 }
 
 // The walk counts to 10 in steps of 0.1 in single precision, which takes 100 frames; each

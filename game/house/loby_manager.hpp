@@ -17,10 +17,12 @@ enum LobyState { LOBY_VEYLA = 0, LOBY_MOM = 1, LOBY_HALLWAY = 2 };
 // between them, the shelf of small figures and the letters that follow the story, and the
 // day and night flags that decide what the bed does.
 //
-// The rooms are laid over one another in the scene. Our renderer orders pictures by their
-// sorting order, not their depth, and the colliders of a room behind would still answer the
-// target finder, so besides the depth each room switch puts the rooms behind away (their
-// objects inactive) and brings the front one out.
+// The rooms are laid over one another in the scene, each picture carrying its furniture,
+// doors and figures as children. Our renderer orders pictures by their sorting order, not
+// their depth, and the colliders of a room behind would still answer the target finder, so
+// besides the depth each room switch draws the front picture over the others and puts the
+// furniture of the rooms behind away; their pictures stay, so when the camera follows her
+// past the edge of the room in front, the house goes on there.
 class LobyManager : public engine::Component, public engine::Singleton<LobyManager> {
 public:
     bool PauseClose = false;  // a door walk runs: the pause menu stays shut
@@ -34,8 +36,8 @@ public:
     engine::Ref<engine::GameObject> LittlePierrot, LittleQueen, LittleKrampus, LittleSneak,
         LittleTwin, LittleMister, LittleId;
     engine::Ref<engine::GameObject> Flowerpot, FlowerpotMom;  // in the two bedrooms
-    engine::Ref<Npc> Firstletter, Secondletter, Thirdletter, Fourthletter, Fifthletter,
-        Sixthletter, Seventhletter;
+    engine::Ref<Npc> Firstletter, Secondletter, Thirdletter, Fourthletter, Fifthletter, Sixthletter,
+        Seventhletter;
     // The three toy dolls in Veyla's room; the one speaking in a conversation stands out.
     engine::Ref<engine::GameObject> LittleBear, LittleRabbit, LittleFox;
     // Each carries an Npc for its events. Veyla's bed's picture is her asleep or waking.
@@ -68,6 +70,7 @@ private:
         float veyla, mom, hallway;
     };
     void SwitchRoom(LobyState front, RoomDepths depths, int hallwayLayer, Npc* npc, bool inside);
+    static void BringForward(const engine::Ref<engine::SpriteRenderer>& room, bool front);
     // The rooms' paintings and the pieces on them, by day or by night.
     void PaintTimeOfDay();
 };

@@ -17,9 +17,9 @@
 
 namespace {
 
-// A bare house: the three rooms at the origin, Veyla's room in front; seven figures with
-// colliders switched off and six letters put away, so "unchanged" shows as off; the heroine
-// with a solid box in Veyla's room; a story list of 100 silent picture steps.
+// A bare house: the three rooms at the origin, each with its furniture, Veyla's room in front;
+// seven figures with colliders switched off and six letters put away, so "unchanged" shows as off;
+// the heroine with a solid box in Veyla's room; a story list of 100 silent picture steps.
 class LobyManagerTest : public testbed::WorldTest {
 protected:
     LobyManagerTest() {
@@ -46,9 +46,9 @@ protected:
         house->LittleTwin = figures[4];
         house->LittleMister = figures[5];
         house->LittleId = figures[6];
-        std::array<engine::Ref<Npc>*, 6> slots = {&house->Firstletter,  &house->Secondletter,
-                                                  &house->Thirdletter,  &house->Fourthletter,
-                                                  &house->Fifthletter,  &house->Sixthletter};
+        std::array<engine::Ref<Npc>*, 6> slots = {&house->Firstletter, &house->Secondletter,
+                                                  &house->Thirdletter, &house->Fourthletter,
+                                                  &house->Fifthletter, &house->Sixthletter};
         for (size_t k = 0; k < letters.size(); ++k) {
             letters[k] = Object(("Letter" + std::to_string(k)).c_str())->AddComponent<Npc>();
             letters[k]->npctype = NPC_LETTER;
@@ -69,7 +69,12 @@ protected:
     }
 
     engine::SpriteRenderer* Room(const char* name) {
-        return Object(name)->AddComponent<engine::SpriteRenderer>();
+        engine::GameObject* room = Object(name);
+        Object("Furniture")->transform().SetParent(&room->transform(), false);
+        return room->AddComponent<engine::SpriteRenderer>();
+    }
+    static bool InFront(const engine::SpriteRenderer* room) {
+        return room->transform().GetChild(0)->gameObject().activeSelf() && room->sortingOrder == 1;
     }
     engine::GameObject* Doll(const char* name) {
         engine::GameObject* doll = Object(name);
@@ -121,10 +126,10 @@ TEST_F(LobyManagerTest, TheShelfFollowsTheStoryPosition) {
     };
     const Case cases[] = {
         {1, false, 0, -1, false, false, false},  // changes nothing
-        {2, false, 1, -1, true, false, false},   {2, true, 1, 0, false, false, false},
-        {3, false, 2, -1, true, true, false},    {3, true, 2, 1, true, false, false},
-        {4, false, 3, -1, true, true, true},     {4, true, 3, 2, true, true, false},
-        {5, true, 4, 3, true, true, true},       {6, true, 5, 4, true, true, true},
+        {2, false, 1, -1, true, false, false},  {2, true, 1, 0, false, false, false},
+        {3, false, 2, -1, true, true, false},   {3, true, 2, 1, true, false, false},
+        {4, false, 3, -1, true, true, true},    {4, true, 3, 2, true, true, false},
+        {5, true, 4, 3, true, true, true},      {6, true, 5, 4, true, true, true},
         {7, true, 6, 5, false, false, false},  // the colliders stay as they were
         {8, false, 6, -1, false, false, false},
     };
@@ -162,10 +167,11 @@ TEST_F(LobyManagerTest, TheSixthLetterGoesByDayAndTheLastDayShowsTheWindowAndThe
     record->SaveLevel = 8;
     house->SettingShelf();
     EXPECT_TRUE(house->Window->gameObject().activeSelf());
-    EXPECT_EQ(house->MomBed->GetComponent<engine::SpriteRenderer>()->sprite.name, "house/mom_bed_awake");
+    EXPECT_EQ(house->MomBed->GetComponent<engine::SpriteRenderer>()->sprite.name,
+              "house/mom_bed_awake");
 }
 
-TEST_F(LobyManagerTest, EachRoomSwitchSetsTheDepthsAndBringsOnlyItsRoomOut) {
+TEST_F(LobyManagerTest, EachRoomSwitchSetsTheDepthsAndBringsOnlyItsRoomForward) {
     struct Case {
         void (LobyManager::*op)(Npc*, bool);
         LobyState state;
@@ -186,9 +192,9 @@ TEST_F(LobyManagerTest, EachRoomSwitchSetsTheDepthsAndBringsOnlyItsRoomOut) {
         EXPECT_FLOAT_EQ(house->MomRoom->transform().position().z, c.mom);
         EXPECT_FLOAT_EQ(house->HallWay->transform().position().z, c.hallway);
         EXPECT_EQ(house->HallWay->gameObject().layer(), c.hallwayLayer);
-        EXPECT_EQ(house->VeylaRoom->gameObject().activeSelf(), c.state == LOBY_VEYLA);
-        EXPECT_EQ(house->MomRoom->gameObject().activeSelf(), c.state == LOBY_MOM);
-        EXPECT_EQ(house->HallWay->gameObject().activeSelf(), c.state == LOBY_HALLWAY);
+        EXPECT_EQ(InFront(house->VeylaRoom.get()), c.state == LOBY_VEYLA);
+        EXPECT_EQ(InFront(house->MomRoom.get()), c.state == LOBY_MOM);
+        EXPECT_EQ(InFront(house->HallWay.get()), c.state == LOBY_HALLWAY);
     }
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/ui/text.hpp"
+
+// One line of the bag's list: a document's title and the button that reads it again.
+// Entry `num` k lists the document of night k + 1; the button's binding to that document
+// number is authored with the entry.
+class BagLetter : public engine::Component {
+public:
+    int num = 0;  // 1 to 6
+    engine::Ref<engine::ui::Text> Day;  // authored; nothing writes it
+    engine::Ref<engine::ui::Text> LetterName;
+    engine::Ref<engine::ui::Text> ButtonName;
+
+    // Writes the title and the button's label in the current language; a language outside
+    // the three, or a `num` outside 1 to 6, leaves them as they are.
+    void Setting();
+};
