@@ -9,8 +9,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
-// The battle interface. For now it holds the point the cameras glide to; its buttons,
-// panels and battle set-up arrive with the heroine and the battles.
+// The battle interface: the point the cameras glide to, the story's hooks into the controls,
+// the result screens and the tutorial window. Its buttons, health bars and battle set-up
+// panels join it with the battles.
 class UiControl : public engine::Component, public engine::Singleton<UiControl> {
 public:
     // The scene object the story and the interface point at the heroine, a bed, a boss's
