@@ -8,12 +8,12 @@
 // number is authored with the entry.
 class BagLetter : public engine::Component {
 public:
-    int num = 0;  // 1 to 6
+    int num = 0;                        // 1 to 6
     engine::Ref<engine::ui::Text> Day;  // authored; nothing writes it
     engine::Ref<engine::ui::Text> LetterName;
     engine::Ref<engine::ui::Text> ButtonName;
 
-    // Writes the title and the button's label in the current language; a language outside
-    // the three, or a `num` outside 1 to 6, leaves them as they are.
+    // Writes the title and the button's label in the current language. A language outside
+    // the three leaves both as they are; a `num` outside 1 to 6 leaves the title.
     void Setting();
 };

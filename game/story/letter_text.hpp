@@ -8,7 +8,6 @@
 // antique order, for one, leaves a wider gap before its signature (paragraph 8):
 //   LetterText(3, false, {"Order", ..., "Signed"}) == "Order\n\n ... \n\n\nSigned"
 //
-// `number` is the document number (2 to 7); `second` picks the right-hand page of the
-// diary (document 7), which has its own gaps. Any other number gives the paragraphs with
-// the usual blank line between them, though no page shows such a text.
+// `number` is the document number (2 to 7); `second` picks the diary's second text
+// (document 7), which has its own gaps.
 std::string LetterText(int number, bool second, const std::vector<std::string>& paragraphs);

@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/battle/ui_control.hpp"
 #include "game/core/audio_manager.hpp"
@@ -10,9 +11,12 @@
 #include "game/core/light_manager.hpp"
 #include "game/core/play_information.hpp"
 #include "game/core/title_manager.hpp"
+#include "game/house/joystick.hpp"
 #include "game/house/loby_manager.hpp"
 #include "game/house/main_camera.hpp"
+#include "game/story/bag.hpp"
 #include "game/story/event_control.hpp"
+#include "game/story/letter_text.hpp"
 #include "game/story/popup_text.hpp"
 
 void PopUpControler::Start() {
@@ -478,6 +482,69 @@ void PopUpControler::EndTutorial() {
     ui.EnableUi();
 }
 
+// ----- Letters -------------------------------------------------------------------------
+
+namespace {
+
+// Document 2 is read from house step 81, 3 from 82 ... 7 from 86; the diary's second page
+// from 87.
+constexpr int kFirstLetterStep = 79;
+constexpr int kDiarySecondPageStep = 87;
+constexpr size_t kDiarySecondText = 6;
+
+}  // namespace
+
+void PopUpControler::ShowLetterPage(size_t page, bool show) {
+    if (page < Letters.size() && Letters[page]) Letters[page]->SetActive(show);
+}
+
+void PopUpControler::FillLetterText(size_t element, int number, bool second, int step) {
+    if (element >= LettersText.size() || !LettersText[element]) return;
+    const EventStep* paragraphs = EventControl::Instance()->Step(step);
+    if (!paragraphs) return;
+    LettersText[element]->text = LetterText(number, second, paragraphs->EventSpeakerman);
+}
+
+void PopUpControler::ViewLetter(engine::GameObject* obj, int a) {
+    letterFromBag = obj && obj->GetComponent<Bag>();
+    // 1. The paper's sound; the room dims and the controls go.
+    if (Audio) Audio->Play();
+    LightManager::Instance()->Dark();
+    UiControl::Instance()->DisableUi();
+    // 2. The page and its text, written afresh so that it follows the current language.
+    if (a < 2 || a > 7) return;
+    const auto page = static_cast<size_t>(a - 2);
+    ShowLetterPage(page, true);
+    FillLetterText(page, a, false, kFirstLetterStep + a);
+    if (a == 7) FillLetterText(kDiarySecondText, a, true, kDiarySecondPageStep);
+}
+
+void PopUpControler::CloseLetter() {
+    // 1. The room comes back; the letter that was read leaves it, and Veyla may sleep.
+    LightManager::Instance()->Light();
+    UiControl::Instance()->EnableUi();
+    if (Joystick* finder = Joystick::FindInstance())
+        if (finder->TarNpc) finder->TarNpc->SetActive(false);
+    LobyManager* house = LobyManager::FindInstance();
+    if (house) house->CanSleep = true;
+    // 2. Tonight's page: night 2 read page 0, ... night 8 page 6.
+    const int level = PlayInformation::Instance()->SaveLevel;
+    if (level >= 2 && level <= 8) ShowLetterPage(static_cast<size_t>(level - 2), false);
+    // 3. The first three documents each wake a figure on the shelf.
+    if (!house) return;
+    engine::GameObject* figure = level == 2   ? house->LittleSneak.get()
+                                 : level == 3 ? house->LittleTwin.get()
+                                 : level == 4 ? house->LittleMister.get()
+                                              : nullptr;
+    if (figure)
+        if (auto* touch = figure->GetComponent<engine::Collider>()) touch->setEnabled(true);
+}
+
+void PopUpControler::HideLetterPages() {
+    letterFromBag = false;
+    for (size_t page = 0; page < 6; ++page) ShowLetterPage(page, false);
+}
+
 VEYLA_COMPONENT(PopUpControler) {
     r.field("Audio", &PopUpControler::Audio);
     r.field("popupusing", &PopUpControler::popupusing);
@@ -498,6 +565,8 @@ VEYLA_COMPONENT(PopUpControler) {
     r.field("StageGrid", &PopUpControler::StageGrid);
     r.field("StageEnvy", &PopUpControler::StageEnvy);
     r.field("StageID", &PopUpControler::StageID);
+    r.field("Letters", &PopUpControler::Letters);
+    r.field("LettersText", &PopUpControler::LettersText);
     r.field("BlackScreen", &PopUpControler::BlackScreen);
     r.field("MainText", &PopUpControler::MainText);
     r.field("y", &PopUpControler::y);
@@ -508,4 +577,5 @@ VEYLA_COMPONENT(PopUpControler) {
     r.op("NextTutorial", &PopUpControler::NextTutorial);
     r.op("PrevTutorial", &PopUpControler::PrevTutorial);
     r.op("EndTutorial", &PopUpControler::EndTutorial);
+    r.op("CloseLetter", &PopUpControler::CloseLetter);
 }

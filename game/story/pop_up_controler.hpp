@@ -34,6 +34,10 @@ public:
     engine::Ref<engine::ui::Text> StageName;
     engine::Ref<engine::ui::Image> StagePierrot, StageQueen, StageKrampus, StageIdelsutein,
         StageGrid, StageEnvy, StageID;
+    // The document pages (0 to 5 for documents 2 to 7; page 6 is the house's own) and their
+    // text elements: one per page, and the diary's second one as entry 6.
+    std::vector<engine::Ref<engine::GameObject>> Letters;
+    std::vector<engine::Ref<engine::ui::Text>> LettersText;
     engine::Ref<engine::ui::Image> BlackScreen;
     engine::Ref<engine::ui::Text> MainText;
     float y = 0.0f;  // advanced while the circle spins; nothing reads it
@@ -63,8 +67,21 @@ public:
     void PrevTutorial();
     // Closes the tutorial, from its last page only.
     void EndTutorial();
+    // Opens document `a` (2 to 7) full screen, its text taken from the house's steps 81 to
+    // 87 in the current language; any other number only dims the scene and hides the
+    // controls. `obj` is whoever opened it: a letter in the house, or the bag.
+    void ViewLetter(engine::GameObject* obj, int a);
+    // Closes tonight's document: Veyla may sleep, and the first readings wake a figure.
+    void CloseLetter();
+    // Hides pages 0 to 5, as a document read again from the bag goes.
+    void HideLetterPages();
+    // The document on screen was opened from the bag (ViewLetter's `obj` carries the Bag):
+    // closing it then changes nothing in the story.
+    bool LetterFromBag() const { return letterFromBag; }
 
 private:
+    bool letterFromBag = false;
+
     engine::Routine ShowText(std::string _fullText, std::string Next_fullText, bool First,
                              bool BlackOut, EventStep* TarEvent);
     engine::Routine FadeMainText(float seconds, bool withBlackScreen);
@@ -81,4 +98,7 @@ private:
     void ShowCard(engine::ui::Image& picture, bool show);
     void ShowTutorialPage();
     int tutorialPages() const;
+    void ShowLetterPage(size_t page, bool show);
+    // Writes the paragraphs of house step `step` into text element `element`.
+    void FillLetterText(size_t element, int number, bool second, int step);
 };
