@@ -6,6 +6,7 @@
 #include "game/core/play_information.hpp"
 #include "game/house/loby_manager.hpp"
 #include "game/story/event_control.hpp"
+#include "game/story/pop_up_controler.hpp"
 
 namespace {
 
@@ -37,7 +38,10 @@ void Npc::ActiveNpc() {
         case NPC_LITTLE_ENERMY:
             UseFigure();
             break;
-        case NPC_LETTER:  // read in the letter view, which the house does not have yet
+        case NPC_LETTER:
+            // A letter keeps its document's number in its first entry.
+            if (!InitSpecialEvent.empty())
+                PopUpControler::Instance()->ViewLetter(&gameObject(), InitSpecialEvent[0].eventnum);
             break;
     }
 }
