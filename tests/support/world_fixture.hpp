@@ -25,6 +25,15 @@ protected:
         for (int i = 0; i < n; ++i) world.Frame(1.0f / 60.0f);
     }
     engine::GameObject* Object(const char* name) { return world.CreateObject(name); }
+    // A tap as the harness makes one: down, one frame, up (seen in the next frame).
+    void Tap(engine::Vector2 at = {1080, 540}) {
+        Pointer(engine::PointerPhase::Down, at);
+        Frames(1);
+        Pointer(engine::PointerPhase::Up, at);
+    }
+    void Pointer(engine::PointerPhase phase, engine::Vector2 at) {
+        world.input().Queue({engine::InputEvent::Type::Pointer, phase, at, engine::Key::Space});
+    }
 
     engine::World world;
     engine::reflect::DataLoader loader;

@@ -51,17 +51,6 @@ protected:
     ~DownMessageBoxTest() override { engine::ContentRoots::Set(oldData_, oldBaked_); }
 
     DownMessageBox& box() { return *DownMessageBox::Instance(); }
-    void Tap() {
-        world.input().Queue({engine::InputEvent::Type::Pointer,
-                             engine::PointerPhase::Down,
-                             {1080, 540},
-                             engine::Key::Space});
-        Frames(1);
-        world.input().Queue({engine::InputEvent::Type::Pointer,
-                             engine::PointerPhase::Up,
-                             {1080, 540},
-                             engine::Key::Space});
-    }
     // Runs frames until the line on screen is typed out (at most 20 s of frames).
     void TypeOut() {
         for (int i = 0; i < 1200 && !box().text_full; ++i) Frames(1);

@@ -75,16 +75,8 @@ protected:
         PlayInformation::Instance()->SaveLevel = level;
         house().MidNight = midnight;
     }
-    void Tap() {
-        world.input().Queue({engine::InputEvent::Type::Pointer,
-                             engine::PointerPhase::Down,
-                             {1080, 540},
-                             engine::Key::Space});
-        Frames(1);
-        world.input().Queue({engine::InputEvent::Type::Pointer,
-                             engine::PointerPhase::Up,
-                             {1080, 540},
-                             engine::Key::Space});
+    void TapAndSettle() {
+        Tap();
         Frames(1);
     }
     // Entries 1 to 6 of the bag as shown (1) or hidden (0) on `page`.
@@ -115,7 +107,7 @@ TEST_F(LettersTest, ReadingTonightsDocumentLetsVeylaSleepAndPutsItInTheBag) {
     EXPECT_FALSE(house().CanSleep);
 
     UiControl::Instance()->CanActiveAttack = false;
-    Tap();
+    TapAndSettle();
     EXPECT_FALSE(PageShown(1));
     EXPECT_TRUE(house().CanSleep);
     EXPECT_FALSE(letter->activeSelf()) << "the letter that was read leaves the room";
@@ -179,7 +171,7 @@ TEST_F(LettersTest, ADocumentReadAgainFromTheBagChangesNothingAndLeavesPageSixAl
     bag().OpenLetter(3);
     EXPECT_FALSE(bag().gameObject().activeSelf()) << "the bag makes way for the page";
     EXPECT_TRUE(PageShown(1));
-    Tap();
+    TapAndSettle();
     for (size_t page = 0; page < 6; ++page) EXPECT_FALSE(PageShown(page)) << "page " << page;
     EXPECT_TRUE(PageShown(6));
     EXPECT_FALSE(house().CanSleep);
@@ -189,7 +181,7 @@ TEST_F(LettersTest, ADocumentReadAgainFromTheBagChangesNothingAndLeavesPageSixAl
 
     // The next document read in the house is tonight's again.
     popups().ViewLetter(nullptr, 4);
-    Tap();
+    TapAndSettle();
     EXPECT_TRUE(house().CanSleep);
 }
 
@@ -199,7 +191,7 @@ TEST_F(LettersTest, ReopeningADocumentShowsTheLanguageItsStepNowHolds) {
     popups().ViewLetter(nullptr, 7);
     EXPECT_EQ(PageText(5), "12 December\n\nA week since the fire.");
     EXPECT_EQ(PageText(6), "\n24 December");
-    Tap();
+    TapAndSettle();
 
     // What a language change does: the table writes the same slots in the other language.
     step(86).EventSpeakerman = {"12월 12일", "불이 난 지 일주일."};
