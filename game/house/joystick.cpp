@@ -8,6 +8,7 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/battle/character.hpp"
+#include "game/battle/player_ani_control.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/play_information.hpp"
 #include "game/house/loby_manager.hpp"
@@ -100,6 +101,9 @@ void Joystick::OnEndDragForStick(const engine::ui::PointerEventData& /*data*/) {
     ReturnKnob();
     moveflag = false;
     game.playerstate = PLAYER_IDLE;
+    // She stands in the pose of what she holds.
+    if (PlayerAniControl* animation = PlayerAniControl::FindInstance())
+        animation->AnimationStand(PlayerAniControl::Held());
 }
 
 void Joystick::PushTo(engine::Vector2 finger) {

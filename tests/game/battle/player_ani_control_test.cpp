@@ -230,17 +230,16 @@ TEST_F(PlayerAniControlTest, TheStickStartsTheWalkAndItsFootstepsLoop) {
     EXPECT_EQ(Sounding(), "") << "standing stops the footsteps";
 }
 
-TEST_F(PlayerAniControlTest, ReleasingTheStickMidLoopStandsOnceTheLoopHasPlayedThrough) {
+TEST_F(PlayerAniControlTest, LettingGoOfTheKnobStandsHerAtOnceInThePoseOfWhatSheHolds) {
     heroine->MoveAniTime = 1.0f;
     Drag();
     Frames(2);  // she stands on the first frame and sets off on the next
     ASSERT_EQ(Playing(), "move");
     Frames(30);
-    stick->OnEndDragForStick({});
-    // Half of a second's loop is left at the release.
-    Frames(25);
-    EXPECT_EQ(Playing(), "move");
-    EXPECT_LE(FramesUntil([&] { return Playing() == "idle"; }), 7);
+    hands->GetCanon = true;
+    stick->OnEndDragForStick({});  // half of a second's loop is left
+    EXPECT_EQ(Playing(), "canon_idle");
+    Frames(1);
     EXPECT_EQ(Sounding(), "");
 }
 
