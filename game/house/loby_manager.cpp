@@ -2,18 +2,21 @@
 
 #include <array>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/battle/ani_control.hpp"
 #include "game/battle/character.hpp"
 #include "game/battle/npc.hpp"
+#include "game/battle/player.hpp"
 #include "game/battle/player_animations.hpp"
 #include "game/battle/ui_control.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/play_information.hpp"
 #include "game/house/house_picture.hpp"
+#include "game/story/bag.hpp"
 #include "game/story/event_control.hpp"
 
 namespace {
@@ -57,6 +60,19 @@ void LobyManager::Start() {
     CanSleep = false;
     PauseClose = false;
     if (Gradation) Gradation->material.SetFloat("_Slide", 0.0f);
+}
+
+void LobyManager::OpenBag() {
+    UiControl::Instance()->ActAudioStart();
+    Bag* bag = RealBag ? RealBag->GetComponent<Bag>() : nullptr;
+    if (!bag) return;
+    bag->Page = 1;
+    RealBag->SetActive(true);
+    bag->setting();
+    BagOpen = true;
+    UiControl::Instance()->DisableUi();
+    if (Player* heroine = Player::FindInstance())
+        if (auto* steps = heroine->GetComponent<engine::AudioSource>()) steps->setEnabled(false);
 }
 
 void LobyManager::SettingShelf() {
@@ -194,6 +210,9 @@ void LobyManager::HideRooms() {
 VEYLA_ENUM(LobyState, LOBY_VEYLA, LOBY_MOM, LOBY_HALLWAY);
 
 VEYLA_COMPONENT(LobyManager) {
+    r.field("RealBag", &LobyManager::RealBag);
+    r.field("BagOpen", &LobyManager::BagOpen);
+    r.op("OpenBag", &LobyManager::OpenBag);
     r.field("PauseClose", &LobyManager::PauseClose);
     r.field("Audio", &LobyManager::Audio);
     r.field("OpenDoorAudio", &LobyManager::OpenDoorAudio);

@@ -50,8 +50,12 @@ public:
     engine::Asset<engine::Sprite> VeylaSleepSprite, VeylaWakeupSprite;
     engine::Ref<engine::GameObject> FirstPierrotMove, SecondPierrotMove;
     engine::Ref<engine::SpriteRenderer> Gradation;  // its material's "_Slide" fades the house
+    engine::Ref<engine::GameObject> RealBag;        // the bag window
+    bool BagOpen = false;                           // the bag window is open
 
     void Start() override;
+    // The house's bag button: the bag opens on its first page over the silenced house.
+    void OpenBag();
 
     // The figures, letters and the look of the house for the story position and the time of
     // day; called when the house has loaded and when Veyla wakes at midnight.

@@ -66,6 +66,7 @@ void Bag::CloseBag() {
     UiControl& ui = *UiControl::Instance();
     ui.CloseAudioStart();
     gameObject().SetActive(false);
+    if (LobyManager* house = LobyManager::FindInstance()) house->BagOpen = false;
     ui.EnableUi();
     // Opening the bag switched the heroine's sound source off; it comes back on, silent.
     if (Player* heroine = Player::FindInstance())
