@@ -107,6 +107,7 @@ void ActionButton::attack() {
     switch (stick ? stick->settingclick : Setting_None) {
         case Setting_Bed:
             StandStill();
+            ui.Setinbed();
             break;
         case Setting_MomBed:
             ui.ActAudioStart();

@@ -1,15 +1,420 @@
 #include "game/battle/ui_control.hpp"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/core/time.hpp"
+#include "engine/core/world.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/battle/npc.hpp"
+#include "game/battle/player.hpp"
 #include "game/core/audio_manager.hpp"
+#include "game/core/character_manager.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/light_manager.hpp"
+#include "game/core/play_information.hpp"
+#include "game/house/joystick.hpp"
+#include "game/house/loby_manager.hpp"
+#include "game/house/main_camera.hpp"
+#include "game/story/event_control.hpp"
 #include "game/story/pop_up_controler.hpp"
 
+namespace {
+
+// One row per night, indexed by PlayInformation.SaveLevel - 1.
+struct Night {
+    engine::Ref<engine::GameObject> LobyManager::*figure;
+    void (UiControl::*start)(bool regame);
+    const char* dayTitle;
+};
+constexpr std::array<Night, 7> kNights{{
+    {&LobyManager::LittlePierrot, &UiControl::StartPierrotMap, "First Day"},
+    {&LobyManager::LittleQueen, &UiControl::StartIceMap, "Second Day"},
+    {&LobyManager::LittleKrampus, &UiControl::StartVengersMap, "Third Day"},
+    {&LobyManager::LittleSneak, &UiControl::StartIdelsutein, "Fourth Day"},
+    {&LobyManager::LittleTwin, &UiControl::StartGrid, "Fifth Day"},
+    {&LobyManager::LittleMister, &UiControl::StartEnvy, "Sixth Day"},
+    {&LobyManager::LittleId, &UiControl::StartId, "Seventh Day"},
+}};
+
+const Night* TonightsRow() {
+    const int level = PlayInformation::Instance()->SaveLevel;
+    return level >= 1 && level <= 7 ? &kNights[static_cast<size_t>(level - 1)] : nullptr;
+}
+
+// The bed's events outside the night's sleep: the last day's, and "not sleepy yet".
+constexpr int kLastDayBedEvent = 98;
+constexpr int kNotSleepyEvent = 89;
+
+// The house is dimmed to this grey behind the battle question.
+constexpr float kDimmed = 0.2f;
+
+void SetLightGrey(float grey) {
+    LightManager& light = *LightManager::Instance();
+    light.SetColor({grey, grey, grey, light.color.a});
+}
+
+void SetTintGrey(engine::ui::Image& image, float grey) {
+    image.color = {grey, grey, grey, image.color.a};
+}
+
+void SetActiveIf(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void UiControl::Start() {
+    if (!Audio) Audio = GetComponent<engine::AudioSource>();
+    golobyactive = false;
+    CanActiveAttack = true;
+}
+
 void UiControl::EnableUi() {
-    if (Joystic) Joystic->SetActive(true);
+    SetActiveIf(pause, true);
+    SetActiveIf(Attack, true);
+    SetActiveIf(Joystic, true);
 }
 
 void UiControl::DisableUi() {
-    if (Joystic) Joystic->SetActive(false);
+    SetActiveIf(pause, false);
+    SetActiveIf(Attack, false);
+    SetActiveIf(Joystic, false);
+}
+
+void UiControl::FocusCamera(engine::GameObject* on) {
+    TargetAppearTransform = on ? &on->transform() : nullptr;
+}
+
+void UiControl::ShowQuestion(bool shown) {
+    if (Battlequest) Battlequest->gameObject().SetActive(shown);
+    if (BattlequestText) BattlequestText->gameObject().SetActive(shown);
+}
+
+void UiControl::Setinbed() {
+    LobyManager& house = *LobyManager::Instance();
+    GameManager& game = *GameManager::Instance();
+    MainCamera& camera = *MainCamera::Instance();
+    Joystick* stick = Joystick::FindInstance();
+    // 2. Not yet time to sleep: the bed has its say.
+    if (!house.CanSleep) {
+        const int level = PlayInformation::Instance()->SaveLevel;
+        if (house.MidNight) {
+            const Npc* bed = house.VeylaBed ? house.VeylaBed->GetComponent<Npc>() : nullptr;
+            const InitSpecialEvent* entry = bed ? bed->EntryFor(level) : nullptr;
+            if (entry) EventControl::Instance()->StartEvent(entry->eventnum);
+        } else {
+            EventControl::Instance()->StartEvent(level == 8 ? kLastDayBedEvent : kNotSleepyEvent);
+        }
+        return;
+    }
+    // 1.1 Back from the night's battle: she sleeps into the next day.
+    if (house.MidNight) {
+        SleepAudioStart();
+        if (stick) SetActiveIf(stick->Dream, false);
+        house.MidNight = false;
+        if (house.VeylaBed)
+            if (auto* picture = house.VeylaBed->GetComponent<engine::SpriteRenderer>())
+                picture->sprite = house.VeylaSleepSprite;
+        game.setgame = false;
+        StartRoutine(WaitAndSleep());
+        return;
+    }
+    // 1.2 Before the night's battle: the room darkens toward the question.
+    camera.SetSizeSpeed(1.0f);
+    game.playerstate = PLAYER_CAMERA_MOVE;
+    FocusCamera(house.VeylaBed.get());
+    if (stick) SetActiveIf(stick->Dream, false);
+    camera.SetSize(10.0f);
+    StopAllRoutines();
+    StartRoutine(DisAppearMap());
+    DisableUi();
+}
+
+engine::Routine UiControl::WaitAndSleep() {
+    LobyManager& house = *LobyManager::Instance();
+    GameManager::Instance()->playerstate = PLAYER_CAMERA_MOVE;
+    if (Player* veyla = Player::FindInstance()) engine::Destroy(&veyla->gameObject());
+    DisableUi();
+    MainCamera::Instance()->SetSize(10.0f);
+    FocusCamera(house.VeylaBed.get());
+    co_await engine::Wait{3.0f};
+    GameManager::Instance()->GOLoby(true);
+}
+
+engine::Routine UiControl::DisAppearMap() {
+    float grey = 1.0f;
+    SetLightGrey(grey);
+    while (grey > kDimmed) {
+        co_await engine::NextFrame{};
+        grey -= engine::Time::deltaTime() / 4.3f;
+        SetLightGrey(std::max(grey, kDimmed));
+    }
+    StartRoutine(AppearInGameMenu());
+    co_await engine::Wait{0.1f};
+}
+
+engine::Routine UiControl::AppearMap() {
+    float grey = kDimmed;
+    SetLightGrey(grey);
+    while (grey < 1.0f) {
+        co_await engine::NextFrame{};
+        grey += engine::Time::deltaTime() / 3.0f;
+        SetLightGrey(grey);
+    }
+}
+
+engine::Routine UiControl::AppearInGameMenu() {
+    ShowQuestion(true);
+    if (BattlequestSecondText) BattlequestSecondText->gameObject().SetActive(true);
+    if (BattlequestThirdText) BattlequestThirdText->gameObject().SetActive(true);
+    if (const Night* night = TonightsRow(); night && BattlequestText)
+        BattlequestText->text = night->dayTitle;
+    struct Lines {
+        const char* second;
+        const char* third;
+    };
+    static constexpr Lines kLines[] = {
+        {"피곤해.. 이제 그만 잘까?", "(전투에 입장합니다.)"},
+        {"I'm tired... Let's go to bed now?", "(Enter the battle.)"},
+        {"もうねましょうか？", "(せんとうに入場します。)"},
+    };
+    const auto language = static_cast<size_t>(GameManager::Instance()->country);
+    if (language < std::size(kLines)) {
+        if (BattlequestSecondText) BattlequestSecondText->text = kLines[language].second;
+        if (BattlequestThirdText) BattlequestThirdText->text = kLines[language].third;
+    }
+    if (!Battlequest) co_return;
+    float grey = 0.5f;
+    SetTintGrey(*Battlequest, grey);
+    while (grey < 1.0f) {
+        co_await engine::NextFrame{};
+        if (!Battlequest) co_return;
+        grey = std::min(grey + engine::Time::deltaTime(), 1.0f);
+        SetTintGrey(*Battlequest, grey);
+    }
+}
+
+engine::Routine UiControl::DisAppearInGameMenu() {
+    float grey = 1.0f;
+    while (Battlequest && grey > 0.5f) {
+        SetTintGrey(*Battlequest, grey);
+        co_await engine::NextFrame{};
+        grey -= engine::Time::deltaTime() / 5.0f;
+    }
+    if (Battlequest) SetTintGrey(*Battlequest, std::max(grey, 0.5f));
+    co_await engine::Wait{0.5f};
+}
+
+void UiControl::NonSetBattle() {
+    ActAudioStart();
+    MainCamera& camera = *MainCamera::Instance();
+    camera.SetSizeSpeed(0.5f);
+    GameManager::Instance()->playerstate = PLAYER_IDLE;
+    if (Joystick* stick = Joystick::FindInstance()) SetActiveIf(stick->Dream, true);
+    camera.SetSize(20.0f);
+    StopAllRoutines();
+    ShowQuestion(false);
+    SetActiveIf(pause, true);
+    SetActiveIf(Attack, true);
+    SetActiveIf(Joystic, true);
+    StartRoutine(AppearMap());
+    StartRoutine(DisAppearInGameMenu());
+}
+
+void UiControl::SetBattle() {
+    GameManager& game = *GameManager::Instance();
+    LobyManager* house = LobyManager::FindInstance();
+    // 1.-3.
+    if (game.map == MAP_LOBY && house && house->Gradation)
+        house->Gradation->material.SetFloat("_Slide", 0.0f);
+    ActAudioStart();
+    SleepAudioStart();
+    const Night* night = TonightsRow();
+    if (!night || !house) return;
+    engine::GameObject* figure = (house->*night->figure).get();
+    // 4.
+    game.setgame = false;
+    if (house->VeylaRoom) {
+        engine::Transform& room = house->VeylaRoom->transform();
+        const engine::Vector3 at = room.position();
+        room.setPosition({at.x, at.y, -2.0f});
+    }
+    FocusCamera(house->VeylaBed.get());
+    if (Joystick* stick = Joystick::FindInstance()) {
+        SetActiveIf(stick->Dream, false);
+        SetActiveIf(stick->Targeting, false);
+    }
+    game.playerstate = PLAYER_CAMERA_MOVE;
+    MainCamera::Instance()->SetSize(10.0f);
+    game.GameEnd = false;
+    game.battlestart = false;
+    CharacterManager::Instance()->KillAllBaby();
+    StopAllRoutines();
+    SetActiveIf(house->VeylaBed, true);
+    ShowQuestion(false);
+    // 5.-6. The last night's figure stays hidden on the shelf until its night.
+    if (!figure) return;
+    if (night->figure == &LobyManager::LittleId) figure->SetActive(true);
+    StartRoutine(AssultDoll(figure));
+}
+
+// The figure walks at `speed` units a second toward `to` until it arrives or is stopped.
+engine::Routine UiControl::WalkFigure(engine::GameObject* figure, engine::Vector3 to, float speed) {
+    engine::Transform& at = figure->transform();
+    for (;;) {
+        const engine::Vector3 gap = to - at.position();
+        const float step = speed * engine::Time::deltaTime();
+        if (gap.magnitude() <= step) {
+            at.setPosition(to);
+            co_return;
+        }
+        at.setPosition(at.position() + gap.normalized() * step);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine UiControl::AssultDoll(engine::GameObject* TarObj) {
+    LobyManager& house = *LobyManager::Instance();
+    MainCamera& camera = *MainCamera::Instance();
+    const int level = PlayInformation::Instance()->SaveLevel;
+    const bool early = level < 4;
+    const bool lastNight = TarObj->name() == "LittleId";
+    auto walkTo = [&](engine::Ref<engine::GameObject>& marker, float speed) {
+        StopRoutine(figureWalk_);
+        if (marker)
+            figureWalk_ = StartRoutine(WalkFigure(TarObj, marker->transform().position(), speed));
+    };
+    // 1.
+    if (house.VeylaBed)
+        if (auto* picture = house.VeylaBed->GetComponent<engine::SpriteRenderer>())
+            picture->sprite = house.VeylaSleepSprite;
+    camera.SetSpeed(0.5f);
+    if (lastNight) {
+        camera.MainCameraUpView = true;
+        FocusCamera(TarObj);
+        co_await engine::Wait{2.4f};
+    } else {
+        co_await engine::Wait{2.0f};
+        // 2.
+        FocusCamera(TarObj);
+        co_await engine::Wait{2.0f};
+        // 3. Down off the shelf.
+        if (house.FirstPierrotMove) {
+            const engine::Vector3 at = TarObj->transform().position();
+            house.FirstPierrotMove->transform().setPosition(
+                {at.x, at.y - (early ? 5.0f : 11.0f), at.z});
+        }
+        walkTo(house.FirstPierrotMove, early ? 3.0f : 8.0f);
+        co_await engine::Wait{early ? 2.0f : 1.2f};
+        // 4.-5. It stops and turns toward the bed.
+        StopRoutine(figureWalk_);
+        co_await engine::Wait{level == 6 ? 3.0f : 1.0f};
+        co_await engine::Wait{2.4f};
+    }
+    // 6. Across the room.
+    camera.SetSpeed(1.0f);
+    walkTo(house.SecondPierrotMove, lastNight ? 14.0f : 8.0f);
+    co_await engine::Wait{level == 3 || level == 6 ? 5.0f : (level == 7 ? 2.3f : 4.0f)};
+    // 7.
+    StopRoutine(figureWalk_);
+    co_await engine::Wait{2.0f};
+    // 8. The leap onto the bed. Its arc places the figure every frame, so the walk toward the
+    // second marker that runs beside it in the animation is left out here.
+    if (house.VeylaBed) {
+        const float apex = TarObj->transform().position().y + 5.0f;
+        Shoot(TarObj, house.VeylaBed->transform().position(), 9.8f, apex);
+    }
+    co_await engine::Wait{0.8f};
+    // 9.
+    camera.SetSpeed(2.0f);
+    FocusCamera(house.LittleTransform.get());
+    co_await engine::Wait{2.0f};
+    // 10.
+    camera.SetSpeed(0.5f);
+}
+
+void UiControl::Shoot(engine::GameObject* figure, engine::Vector3 to, float gravity, float apex) {
+    bullet = figure;
+    arc.Aim(figure->transform().position(), to, gravity, apex);
+    StartRoutine(ShootImpl());
+}
+
+// The leap's clock runs at double speed and the battle starts the frame it lands.
+engine::Routine UiControl::ShootImpl() {
+    while (bullet) {
+        bullet->transform().setPosition(arc.Advance(2.0f * engine::Time::deltaTime()));
+        if (arc.Landed()) {
+            StartBatte();
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void UiControl::StartBatte() {
+    if (PlayInformation::Instance()->SaveLevel == 7)
+        MainCamera::Instance()->MainCameraUpView = false;
+    StartRoutine(startbattle(false));
+}
+
+engine::Routine UiControl::startbattle(bool regame) {
+    co_await engine::Wait{3.0f};
+    PopUpControler::Instance()->BlackScreenOnOff(true);
+    GameManager::Instance()->playerstate = PLAYER_LOADING;
+    if (const Night* night = TonightsRow()) (this->*night->start)(regame);
+}
+
+void UiControl::StartPierrotMap(bool regame) {
+    StartMap("PierrotMap", MAP_PIERROT, regame);
+}
+void UiControl::StartIceMap(bool regame) {
+    StartMap("IceMap", MAP_ICE, regame);
+}
+void UiControl::StartVengersMap(bool regame) {
+    StartMap("VengersMap", MAP_VENGERS, regame);
+}
+void UiControl::StartIdelsutein(bool regame) {
+    StartMap("Idelsutein", MAP_IDELSUTEIN, regame);
+}
+void UiControl::StartGrid(bool regame) {
+    StartMap("gred", MAP_GRED, regame);
+}
+void UiControl::StartEnvy(bool regame) {
+    StartMap("Envy", MAP_ENVY, regame);
+}
+void UiControl::StartId(bool regame) {
+    StartMap("Id", MAP_ID, regame);
+}
+void UiControl::StartEnding(bool regame) {
+    StartMap("Endding", MAP_ENDING, regame);
+}
+
+void UiControl::StartMap(const std::string& scene, MapType map, bool regame) {
+    GameManager& game = *GameManager::Instance();
+    // 1.-2.
+    DisableUi();
+    if (game.map == map) {
+        engine::Time::setTimeScale(1.0f);
+        LightManager::Instance()->Light();
+    }
+    // 3.
+    game.setgame = false;
+    game.battlestart = false;
+    MainCamera& camera = *MainCamera::Instance();
+    camera.setPosition({0.0f, 0.0f, 0.0f});
+    camera.setOrthographicSize(20.0f);
+    // 4. A retry costs a heart and clears the fighters the factory parented here.
+    if (regame) {
+        ActAudioStart();
+        PlayInformation& record = *PlayInformation::Instance();
+        if (record.Heart <= 0) return;
+        record.Heart -= 1;
+        for (engine::Transform* child : transform().children())
+            engine::Destroy(&child->gameObject());
+    }
+    // 5.
+    game.SetLoad(scene, regame);
 }
 
 void UiControl::NextTutorial() {
@@ -50,6 +455,13 @@ VEYLA_COMPONENT(UiControl) {
     r.field("CloseAudio", &UiControl::CloseAudio);
     r.field("Tutorial", &UiControl::Tutorial);
     r.field("TutorialText", &UiControl::TutorialText);
+    r.field("Battlequest", &UiControl::Battlequest);
+    r.field("BattlequestText", &UiControl::BattlequestText);
+    r.field("BattlequestSecondText", &UiControl::BattlequestSecondText);
+    r.field("BattlequestThirdText", &UiControl::BattlequestThirdText);
+    r.field("pause", &UiControl::pause);
+    r.field("Attack", &UiControl::Attack);
+    r.field("bullet", &UiControl::bullet);
     r.field("CanActiveAttack", &UiControl::CanActiveAttack);
     r.field("BossAppearTransform", &UiControl::BossAppearTransform);
     r.field("Joystic", &UiControl::Joystic);
@@ -70,4 +482,15 @@ VEYLA_COMPONENT(UiControl) {
     r.op("NextTutorial", &UiControl::NextTutorial);
     r.op("PrevTutorial", &UiControl::PrevTutorial);
     r.op("EndTutorial", &UiControl::EndTutorial);
+    r.op("Setinbed", &UiControl::Setinbed);
+    r.op("SetBattle", &UiControl::SetBattle);
+    r.op("NonSetBattle", &UiControl::NonSetBattle);
+    r.op("StartPierrotMap", &UiControl::StartPierrotMap);
+    r.op("StartIceMap", &UiControl::StartIceMap);
+    r.op("StartVengersMap", &UiControl::StartVengersMap);
+    r.op("StartIdelsutein", &UiControl::StartIdelsutein);
+    r.op("StartGrid", &UiControl::StartGrid);
+    r.op("StartEnvy", &UiControl::StartEnvy);
+    r.op("StartId", &UiControl::StartId);
+    r.op("StartEnding", &UiControl::StartEnding);
 }

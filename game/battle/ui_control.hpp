@@ -3,15 +3,18 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/battle/ballistic_arc.hpp"
+#include "game/core/game_types.hpp"
 
 // The battle interface: the point the cameras glide to, the story's hooks into the controls,
-// the result screens and the tutorial window. Its buttons, health bars and battle set-up
-// panels join it with the battles.
+// the result screens, the tutorial window, and the way from Veyla's bed into the night's
+// battle (the question, the midnight cutscene, the map start and its retry).
 class UiControl : public engine::Component, public engine::Singleton<UiControl> {
 public:
     // The scene object the story and the interface point at the heroine, a bed, a boss's
@@ -37,8 +40,36 @@ public:
     engine::Ref<engine::GameObject> Tutorial;
     engine::Ref<engine::ui::Text> TutorialText;
 
+    // In the house, the panel asking whether to go to battle: the day title and its two lines.
+    engine::Ref<engine::ui::Image> Battlequest;
+    engine::Ref<engine::ui::Text> BattlequestText, BattlequestSecondText, BattlequestThirdText;
+    engine::Ref<engine::GameObject> pause;   // the pause button
+    engine::Ref<engine::GameObject> Attack;  // the action button
+    // The night's small figure leaps onto the bed along this arc, its clock at double speed.
+    engine::Ref<engine::GameObject> bullet;
+    BallisticArc arc;
+
+    void Start() override;
+
     void EnableUi();
     void DisableUi();
+
+    // The action button at Veyla's bed: before the night's battle the room darkens and the
+    // battle question comes up; at midnight after it she sleeps into the next day; on a day
+    // whose story is not done, the bed's story event runs instead.
+    void Setinbed();
+    // The question panel's buttons.
+    void SetBattle();
+    void NonSetBattle();
+    // The night's map, loaded through the game manager; `regame` retries it from inside.
+    void StartPierrotMap(bool regame);
+    void StartIceMap(bool regame);
+    void StartVengersMap(bool regame);
+    void StartIdelsutein(bool regame);
+    void StartGrid(bool regame);
+    void StartEnvy(bool regame);
+    void StartId(bool regame);
+    void StartEnding(bool regame);
     // The tutorial window's buttons reach the pop-up controller through these.
     void NextTutorial();
     void PrevTutorial();
@@ -50,4 +81,22 @@ public:
 
 private:
     void PlaySound(const engine::Asset<engine::AudioClip>& clip);
+    engine::Routine WaitAndSleep();
+    engine::Routine DisAppearMap();
+    engine::Routine AppearMap();
+    engine::Routine AppearInGameMenu();
+    engine::Routine DisAppearInGameMenu();
+    // The midnight cutscene: the night's figure walks off the shelf, turns and leaps onto the
+    // bed; the leap's landing starts the battle.
+    engine::Routine AssultDoll(engine::GameObject* TarObj);
+    engine::Routine WalkFigure(engine::GameObject* figure, engine::Vector3 to, float speed);
+    void Shoot(engine::GameObject* figure, engine::Vector3 to, float gravity, float apex);
+    engine::Routine ShootImpl();
+    void StartBatte();
+    engine::Routine startbattle(bool regame);
+    void StartMap(const std::string& scene, MapType map, bool regame);
+    void FocusCamera(engine::GameObject* on);
+    void ShowQuestion(bool shown);
+
+    engine::RoutineHandle figureWalk_;
 };

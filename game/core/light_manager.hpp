@@ -17,6 +17,8 @@ public:
 
     void Light();
     void Dark();
+    // Any colour between the two, as the house's fade toward the battle question sets.
+    void SetColor(engine::Color c) { Apply(c); }
 
 private:
     void Apply(engine::Color c);
