@@ -25,6 +25,13 @@ protected:
         for (int i = 0; i < n; ++i) world.Frame(1.0f / 60.0f);
     }
     engine::GameObject* Object(const char* name) { return world.CreateObject(name); }
+    // Runs frames until `done` holds, at most `limit`; returns how many ran.
+    template <class Done>
+    int FramesUntil(Done done, int limit = 600) {
+        int n = 0;
+        for (; !done() && n < limit; ++n) Frames(1);
+        return n;
+    }
     // A tap as the harness makes one: down, one frame, up (seen in the next frame).
     void Tap(engine::Vector2 at = {1080, 540}) {
         Pointer(engine::PointerPhase::Down, at);

@@ -115,17 +115,6 @@ protected:
 
     engine::GameObject* Made(const std::string& name) { return world.Find(name + "(Clone)"); }
 
-    // Runs frames until `done` holds, at most `limit`; returns how many ran.
-    template <class Done>
-    int FramesUntil(Done done, int limit = 600) {
-        int n = 0;
-        while (!done() && n < limit) {
-            Frames(1);
-            ++n;
-        }
-        return n;
-    }
-
     GameManager* game = nullptr;
     PlayInformation* record = nullptr;
     UiControl* ui = nullptr;

@@ -98,12 +98,7 @@ protected:
     }
     // Frames until the walk has handed the controls back, at most five seconds.
     int WalkFrames() {
-        int n = 0;
-        while (house->PauseClose && n < 300) {
-            Frames(1);
-            ++n;
-        }
-        return n;
+        return FramesUntil([&] { return !house->PauseClose; }, 300);
     }
 
     GameManager* game = nullptr;
