@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build play test check-data bench format clean
+.PHONY: deps build play test screens check-data bench format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -24,6 +24,10 @@ check-data: build
 test: build
 	$(BUILD)/apps/veyla/veyla --check-data
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# Renews the pictures in docs/screens/ from the scenario scripts (a test run leaves them be).
+screens: build
+	VEYLA_SCREENS=$(CURDIR)/docs/screens ctest --preset $(PRESET) -j $(JOBS) -R '^scenario/'
 
 bench: build
 	$(BUILD)/bench/veyla_bench

@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/text_renderer.hpp"
 #include "engine/platform/sdl/window_loop.hpp"
 #include "engine/reflect/data_loader.hpp"
+#include "engine/render/screenshot.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/devtools/story_check.hpp"
 
@@ -39,6 +40,7 @@ struct Options {
     std::string scene = "TitleScene";
     std::string script;
     std::string font;
+    std::string screens = "docs/screens";
     long frames = -1;
 };
 
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     app.add_option("--script", o.script, "scenario script to run (headless)");
     app.add_option("--frames", o.frames, "stop after N frames when no script is given");
     app.add_option("--font", o.font, "font file for every text (default: Noto Sans CJK)");
+    app.add_option("--screens", o.screens, "folder for a script's screenshots (docs/screens)");
     CLI11_PARSE(app, argc, argv);
 
     engine::World world;
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
     engine::ContentRoots::SetBorrowed(o.borrowed);
     if (o.checkData) return CheckData(world, o.data);
     if (!o.font.empty()) engine::TextRenderer::SetFontPath(o.font);
+    engine::SetScreenshotFolder(o.screens);
 
     engine::ui::UiSystem ui(world);
     world.AddSystem(&ui);

@@ -10,14 +10,28 @@
 
 namespace engine {
 
+namespace {
+
+std::filesystem::path& ScreenshotFolder() {
+    static std::filesystem::path folder = "docs/screens";
+    return folder;
+}
+
+}  // namespace
+
+void SetScreenshotFolder(const std::string& folder) {
+    ScreenshotFolder() = folder;
+}
+
 std::string SaveScreenshot(World& world, const std::string& file) {
+    const std::filesystem::path target = ScreenshotFolder() / file;
     std::error_code ec;
-    if (auto folder = std::filesystem::path(file).parent_path(); !folder.empty())
+    if (auto folder = target.parent_path(); !folder.empty())
         std::filesystem::create_directories(folder, ec);
     try {
         SoftwareRenderer renderer;
         RenderSystem::DrawFrame(world, renderer);
-        return renderer.SavePng(file);
+        return renderer.SavePng(target.string());
     } catch (const std::runtime_error& e) {
         return e.what();
     }

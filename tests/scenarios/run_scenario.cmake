@@ -6,8 +6,13 @@ set(extra "")
 if(first MATCHES "^#!(.*)$")
   separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
+# Screenshots go beside the build unless VEYLA_SCREENS names the folder (`make screens`).
+set(screens ${SCREENS})
+if(DEFINED ENV{VEYLA_SCREENS})
+  set(screens $ENV{VEYLA_SCREENS})
+endif()
 execute_process(
-  COMMAND ${EXE} --headless --save-dir ${WORK}/save --script ${SCRIPT} ${extra}
+  COMMAND ${EXE} --headless --save-dir ${WORK}/save --screens ${screens} --script ${SCRIPT} ${extra}
   WORKING_DIRECTORY ${ROOT}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
