@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/asset.hpp"
@@ -13,6 +15,8 @@
 #include "engine/platform/sdl/window_loop.hpp"
 #include "engine/reflect/data_loader.hpp"
 #include "engine/render/screenshot.hpp"
+#include "engine/replay/recording.hpp"
+#include "engine/script/script.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/devtools/story_check.hpp"
 
@@ -41,8 +45,32 @@ struct Options {
     std::string script;
     std::string font;
     std::string screens = "docs/screens";
+    std::string record;
+    std::string replay;
+    std::string dump;
     long frames = -1;
 };
+
+bool ReadWhole(const std::string& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    text = whole.str();
+    return static_cast<bool>(in);
+}
+
+bool WriteWhole(const std::string& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// A replay plays in a folder of its own unless told otherwise, so that playing back a bug
+// report never overwrites the player's own save.
+std::string ScratchSaveDir() {
+    std::string pattern = (fs::temp_directory_path() / "veyla-replay-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : std::string("veyla-replay");
+}
 
 int CheckData(engine::World& world, const std::string& root) {
     engine::reflect::DataLoader loader(world, root);
@@ -51,6 +79,19 @@ int CheckData(engine::World& world, const std::string& root) {
     for (const std::string& p : problems) std::cerr << p << '\n';
     if (problems.empty()) std::cout << "data check: no problems\n";
     return problems.empty() ? 0 : 1;
+}
+
+int Run(engine::World& world, const Options& o, const engine::replay::Recording& recording) {
+    if (!o.replay.empty()) return engine::replay::Play(world, recording);
+    if (!o.headless) {
+        // Sound only with a window: headless runs keep each source's state and play nothing.
+        engine::AudioSystem::OpenDevice();
+        int status = engine::RunWindowed(world, {!o.windowed, o.frames});
+        engine::AudioSystem::CloseDevice();
+        return status;
+    }
+    if (!o.script.empty()) return engine::headless::RunScript(world, o.script);
+    return engine::headless::RunFrames(world, o.frames);
 }
 
 }  // namespace
@@ -72,7 +113,30 @@ int main(int argc, char** argv) {
     app.add_option("--frames", o.frames, "stop after N frames when no script is given");
     app.add_option("--font", o.font, "font file for every text (default: Noto Sans CJK)");
     app.add_option("--screens", o.screens, "folder for a script's screenshots (docs/screens)");
+    app.add_option("--record", o.record, "write the run's save folder, frames and input to FILE");
+    app.add_option("--replay", o.replay, "play a recording back headless")->excludes("--script");
+    app.add_option("--dump", o.dump, "write every controller's state to FILE at the end");
     CLI11_PARSE(app, argc, argv);
+
+    // 1. A replay brings its own first scene and save folder, and always runs headless.
+    engine::replay::Recording recording;
+    if (!o.replay.empty()) {
+        std::string text;
+        try {
+            if (!ReadWhole(o.replay, text)) throw engine::replay::RecordingError("cannot read it");
+            recording = engine::replay::Read(text);
+        } catch (const engine::replay::RecordingError& e) {
+            std::cerr << o.replay << ": " << e.what() << '\n';
+            return 2;
+        }
+        if (!app.count("--save-dir")) o.saveDir = ScratchSaveDir();
+        if (!engine::replay::WriteFolder(recording.files, o.saveDir)) {
+            std::cerr << o.saveDir << ": cannot write the recorded save folder\n";
+            return 2;
+        }
+        o.scene = recording.scene;
+        o.headless = true;
+    }
 
     engine::World world;
     std::error_code ec;
@@ -88,19 +152,28 @@ int main(int argc, char** argv) {
     world.AddSystem(&ui);
     engine::reflect::DataLoader loader(world, o.data);
     loader.Install();
+    // 2. A recording starts from the save folder as it is now.
+    engine::replay::Recorder recorder(recording);
+    if (!o.record.empty()) {
+        recording = {engine::replay::ReadFolder(o.saveDir), o.scene, {}};
+        world.AddSystem(&recorder);
+    }
     try {
         world.LoadScene(o.scene);
     } catch (const engine::LoadError& e) {
         std::cerr << e.what() << '\n';
         return 2;
     }
-    if (!o.headless) {
-        // Sound only with a window: headless runs keep each source's state and play nothing.
-        engine::AudioSystem::OpenDevice();
-        int status = engine::RunWindowed(world, {!o.windowed, o.frames});
-        engine::AudioSystem::CloseDevice();
-        return status;
+    const int status = Run(world, o, recording);
+
+    // 3. What the run leaves behind for a bug report or a test.
+    if (!o.record.empty() && !WriteWhole(o.record, engine::replay::Write(recording))) {
+        std::cerr << o.record << ": cannot write the recording\n";
+        return 2;
     }
-    if (!o.script.empty()) return engine::headless::RunScript(world, o.script);
-    return engine::headless::RunFrames(world, o.frames);
+    if (!o.dump.empty() && !WriteWhole(o.dump, engine::script::DumpControllers() + "\n")) {
+        std::cerr << o.dump << ": cannot write the dump\n";
+        return 2;
+    }
+    return status;
 }

@@ -361,6 +361,7 @@ void World::RunFixedSteps() {
 }
 
 void World::Frame(float unscaledDelta) {
+    for (System* s : systems_) s->FrameStarts(unscaledDelta, input_);
     time_.frameCount++;
     time_.unscaledDeltaTime = unscaledDelta;
     time_.unscaledTime += unscaledDelta;

@@ -23,6 +23,8 @@ public:
 class System {
 public:
     virtual ~System() = default;
+    // Before anything of a frame runs: its length and the input it is about to apply.
+    virtual void FrameStarts(float /*unscaledDelta*/, const InputState& /*input*/) {}
     // After the fixed updates of one fixed step: step the simulation, report contacts.
     virtual void FixedStep() {}
     // After this frame's input events are applied: route the pointer.

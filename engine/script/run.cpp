@@ -187,6 +187,10 @@ Json Dump() {
 
 }  // namespace
 
+std::string DumpControllers() {
+    return Dump().dump();
+}
+
 Host& DefaultHostHooks() {
     static Host host;
     return host;

@@ -70,6 +70,9 @@ struct Host {
 int Run(World& world, const std::vector<Command>& commands, const std::string& file,
         const Host& host, std::ostream& out, std::ostream& err);
 
+// Every live controller's reflected state as one line of JSON: the script's `dump`.
+std::string DumpControllers();
+
 // The hooks that engine modules fill in as they are linked (the interface toolkit and the
 // renderer): the headless runner uses them when present.
 Host& DefaultHostHooks();
