@@ -8,6 +8,7 @@
 #include "game/battle/ui_control.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/play_information.hpp"
+#include "game/enemies/enermy_ani_control.hpp"
 
 void CharacterManager::Start() {
     engine::DontDestroyOnLoad(gameObject());
@@ -74,6 +75,7 @@ engine::GameObject* CharacterManager::MakeBoss(const engine::TemplateRef& boss) 
     // 3.
     GameManager::Instance()->Enermy = made->GetComponent<Enermy>();
     // 4.
+    if (auto* animations = made->GetComponent<EnermyAniControl>()) animations->AnimationIdle();
     EnableAgent(*made);
     return made;
 }
@@ -82,21 +84,21 @@ engine::GameObject* CharacterManager::MakeBoss(const engine::TemplateRef& boss) 
 // about 17 s at 60 frames a second.
 void CharacterManager::MakeBear() {
     GameManager::Instance()->BearSummonRemainTime = 20.0f;
-    MakeDoll(bearObj, 10, false);
+    MakeDoll(bearObj, 10, false, &PlayerControl::Bear);
 }
 
 void CharacterManager::MakeRabbit() {
     GameManager::Instance()->RabbitSummonRemainTime = 30.0f;
-    MakeDoll(rabbitObj, 5, false);
+    MakeDoll(rabbitObj, 5, false, &PlayerControl::rabbit);
 }
 
 void CharacterManager::MakeFox() {
     GameManager::Instance()->FoxSummonRemainTime = 30.0f;
-    MakeDoll(foxObj, 4, true);
+    MakeDoll(foxObj, 4, true, &PlayerControl::fox);
 }
 
 void CharacterManager::MakeDoll(const engine::TemplateRef& doll, int healthTenths,
-                                bool targetsMinions) {
+                                bool targetsMinions, engine::Ref<Character> PlayerControl::*slot) {
     GameManager& game = *GameManager::Instance();
     // 1.
     game.NpcSummonCount = 0.0f;
@@ -111,17 +113,21 @@ void CharacterManager::MakeDoll(const engine::TemplateRef& doll, int healthTenth
         made->transform().setPosition(veyla->transform().position() + engine::Vector3(side, 0));
     }
     // 4.
-    if (ally && game.Debugging) ally->Hp = 50000;
+    if (PlayerControl* hands = PlayerControl::FindInstance()) (hands->*slot) = ally;
     // 5.
+    if (ally && game.Debugging) ally->Hp = 50000;
+    // 6.
     made->transform().SetParent(&UiControl::Instance()->transform(), true);
-    // 6. The first minion in Armies is the oldest one still listed.
+    // 7. The first minion in Armies is the oldest one still listed.
     if (ally) {
         if (targetsMinions && !game.Armies.empty() && game.Armies.front())
             ally->TarTr = &game.Armies.front()->transform();
         else if (game.Enermy)
             ally->TarTr = &game.Enermy->transform();
     }
-    // 7.
+    // 8. A doll draws the boss away from the heroine, the bear first.
+    if (game.Enermy) game.Enermy->ReTargetting();
+    // 10.
     EnableAgent(*made);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/singleton.hpp"
 #include "engine/core/template_ref.hpp"
 #include "engine/core/vector.hpp"
+#include "game/battle/player_control.hpp"
 
 // The battle's factory and template registry: it places the heroine, the boss of the map and
 // the three dolls, gives them their starting health from the progress record and links them
@@ -46,5 +47,7 @@ private:
     engine::GameObject* MakeBoss(const engine::TemplateRef& boss);
     // The summon once its cool-down is set: `healthTenths` is the doll's share of the
     // record's NpcHpUp in tenths; the fox alone goes for the first minion before the boss.
-    void MakeDoll(const engine::TemplateRef& doll, int healthTenths, bool targetsMinions);
+    // The heroine's hands keep the doll in `slot` (PlayerControl's Bear, rabbit or fox).
+    void MakeDoll(const engine::TemplateRef& doll, int healthTenths, bool targetsMinions,
+                  engine::Ref<Character> PlayerControl::*slot);
 };

@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/battle/player_control.hpp"
 #include "game/battle/ui_control.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/character_manager.hpp"
@@ -101,6 +102,16 @@ void GameManager::RunFrameTimers() {
 }
 
 void GameManager::TimePass() {
+    // 1. The combatants' cool-downs count only while the battle is undecided.
+    if (battlestart && setgame && !GameEnd) {
+        if (const PlayerControl* hands = PlayerControl::FindInstance())
+            for (const engine::Ref<Character>* doll : {&hands->Bear, &hands->rabbit, &hands->fox})
+                if (*doll) (*doll)->TimePass();
+        if (Enermy) Enermy->TimePass();
+        for (const engine::Ref<EnermyArmy>& minion : Armies)
+            if (minion) minion->TimePass();
+    }
+    // 2.
     PlayInformation& record = *PlayInformation::Instance();
     if (record.DollAdsTime > 0) record.DollAdsTime -= 1;
     if (record.PlayerAdsTime > 0) record.PlayerAdsTime -= 1;
@@ -273,8 +284,12 @@ void GameManager::TitleReset() {
     // The new parent does not survive scene loads, so the controllers moved under it end
     // with the old scene; the title scene brings fresh ones that read the save file again.
     engine::GameObject* holder = gameObject().world().CreateObject("TitleReset");
-    engine::Component* controllers[] = {this, PlayInformation::Instance(),
-                                        PopUpControler::Instance(), AudioManager::Instance()};
+    engine::Component* controllers[] = {this,
+                                        CharacterManager::Instance(),
+                                        PlayInformation::Instance(),
+                                        EventControl::Instance(),
+                                        PopUpControler::Instance(),
+                                        AudioManager::Instance()};
     for (engine::Component* c : controllers) c->transform().root()->SetParent(&holder->transform());
     SetLoad("TitleScene", false);
 }

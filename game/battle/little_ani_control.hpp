@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/battle/ani_control.hpp"
+
+// A house figure's animation controller: standing from its start, and whatever the scripted
+// scenes and the dialogue box ask for. A speaking toy doll hops on its second standing
+// animation (idleAnimation2) while the other two stand. Nothing here turns the figure or
+// changes its playback speed.
+class LittleAniControl : public AniControl {
+public:
+    std::vector<RigSet> rigset;  // authored with the others' controllers, read by nothing
+    std::string RigSetName;
+    std::string idleAnimation, idleAnimation2;
+    std::string MoveAnimation, MoveAnimation2;
+    std::string TurnAnimation, Broken;
+
+    void Start() override;
+
+    void AnimationIdle();
+    void AnimationIdleTwo();
+    void AnimationMove();
+    void AnimationMoveTwo();
+    void AnimationTurn();
+    void AnimationBroken();
+
+private:
+    float CurrentSpeed() const;
+};

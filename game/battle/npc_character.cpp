@@ -1,0 +1,181 @@
+#include "game/battle/npc_character.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/world.hpp"
+#include "engine/reflect/registry.hpp"
+#include "game/battle/missile.hpp"
+#include "game/battle/npc_ani_control.hpp"
+#include "game/battle/player_control.hpp"
+#include "game/core/character_manager.hpp"
+#include "game/core/game_manager.hpp"
+
+NpcCharacter* FindFox() {
+    const PlayerControl* hands = PlayerControl::FindInstance();
+    return hands ? dynamic_cast<NpcCharacter*>(hands->fox.get()) : nullptr;
+}
+
+NpcAniControl* NpcCharacter::Animations() const {
+    return dynamic_cast<NpcAniControl*>(anicontrol.get());
+}
+
+void NpcCharacter::Start() {
+    skeletonanimation = GetComponent<engine::SkeletonAnimation>();
+    anicontrol = GetComponent<NpcAniControl>();
+    MyTr = &transform();
+    agent = GetComponent<engine::NavAgent>();
+    if (agent) {
+        agent->updateRotation = false;
+        agent->updateUpAxis = false;
+    }
+    mymeshrenderer = GetComponent<engine::Drawable>();
+    Die = false;
+    if (GameManager::Instance()->battlestart && CharacterName == NPC_FOX) {
+        const GameManager& game = *GameManager::Instance();
+        if (!game.Armies.empty() && game.Armies.front())
+            TarTr = &game.Armies.front()->transform();
+        else if (game.Enermy)
+            TarTr = &game.Enermy->transform();
+    }
+}
+
+bool NpcCharacter::BossForbidsMoving() {
+    const GameManager& game = *GameManager::Instance();
+    const Enermy* boss = game.Enermy.get();
+    if (!boss) return false;
+    if (game.map == MAP_VENGERS || game.map == MAP_ENVY) return boss->SpeicalFollow;
+    if (game.map == MAP_ID) return boss->SpecialStop;
+    return false;
+}
+
+void NpcCharacter::FixedUpdate() {
+    const GameManager& game = *GameManager::Instance();
+    if (!game.battlestart) return;
+    // 1.
+    if (Damaged && --DamagedCount < 0) Damaged = false;
+    // 2.
+    if (Hp <= 0 && !Die) {
+        CharacterState = STATE_DIE;
+        Die = true;
+        StopAllRoutines();
+        if (anicontrol) anicontrol->StartRoutine(anicontrol->DieStart(1.0f, true));
+        if (agent) agent->isStopped = true;
+        return;
+    }
+    // 3. A dying doll still chases and fires through its last second.
+    if (game.playerstate == PLAYER_DIE) return;
+    if (!MyTr || !TarTr) {
+        if (agent) agent->isStopped = true;
+        return;
+    }
+    // 4.
+    if (BossForbidsMoving()) return;
+    // 5. In depth as well: beside the heroine a doll stands 5 nearer the camera than the boss.
+    Targeting = engine::Vector3::Distance(MyTr->position(), TarTr->position());
+    // 6.
+    if (Targeting > attackDist) {
+        if (agent) {
+            agent->SetDestination(TarTr->position());
+            agent->isStopped = false;
+        }
+        CharacterState = STATE_MOVE;
+        return;
+    }
+    // 7.
+    if (agent) agent->isStopped = true;
+    if (SpecialAttackCount > 0.0f || !CanAttack) return;
+    CharacterState = STATE_ATTACK;
+    if (!game.Enermy || game.Enermy->Die) return;
+    StartAttackDelay();
+    if (attacktype != ::MonsterAttackType::Near) StartRoutine(LongAttack());
+}
+
+engine::Routine NpcCharacter::LongAttack() {
+    // 1.
+    if (NpcAniControl* poses = Animations()) poses->AnimationAttack();
+    co_await engine::Wait{FirstRealAttackWaitTime};
+    // 2.-4.
+    FireMissile();
+    // 5.
+    CanAttack = false;
+    CharacterState = STATE_IDLE;
+}
+
+// The rabbit's shot is special and always goes for the boss, whatever she chases; every
+// other doll's goes for its own target.
+void NpcCharacter::FireMissile() {
+    const CharacterManager& factory = *CharacterManager::Instance();
+    const bool rabbit = CharacterName == NPC_RABBIT;
+    const engine::TemplateRef& kind = rabbit ? factory.missile : factory.Foxmissile;
+    const Enermy* boss = GameManager::Instance()->Enermy.get();
+    engine::GameObject* target =
+        rabbit ? (boss ? &boss->gameObject() : nullptr) : (TarTr ? &TarTr->gameObject() : nullptr);
+    if (!kind || !target) return;
+    engine::GameObject* made = engine::Instantiate(*kind);
+    Missile* shot = made->GetComponent<Missile>();
+    if (shot) {
+        shot->SpecialMissile = rabbit;
+        shot->MissileSpeed = MissileSpeed;
+        shot->MissilePower = atk;
+        shot->TarObj = target;
+        shot->MoveVec = {1, 0, 0};
+    }
+    // 3. Out of the side toward its target, at the height of its paws.
+    const engine::Vector3 at = transform().position();
+    const engine::Vector3 aim = target->transform().position();
+    const bool right = TarTr && TarTr->position().x > at.x;
+    made->transform().setPosition({at.x + (right ? 3.0f : -3.0f), at.y + 2.0f, at.z});
+    // 4.
+    const float degrees =
+        std::atan2(aim.y - at.y + 5.0f, aim.x - at.x) * 180.0f / std::numbers::pi_v<float>;
+    made->transform().setEulerAngles({0, 0, degrees});
+}
+
+engine::Routine NpcCharacter::Damage(int a) {
+    // The routine runs on the attacker, which may outlive the doll.
+    const engine::Ref<NpcCharacter> self(this);
+    // 1.
+    DamagedCount = 100;
+    Damaged = true;
+    CanAttack = false;
+    Hp -= a;
+    StartRoutine(ColorChange());
+    CharacterState = STATE_DAMAGE;
+    // 2.
+    co_await engine::Wait{0.2f};
+    if (!self) co_return;
+    CharacterState = STATE_IDLE;
+    // 3.-4. The health bars follow with the battle display.
+    NpcAniControl* poses = Animations();
+    if (Hp <= 0) {
+        if (poses) poses->AnimationDie();
+        CharacterState = STATE_DIE;
+    } else {
+        if (poses) poses->AnimationHit();
+        CharacterState = STATE_DAMAGE;
+    }
+}
+
+engine::Routine NpcCharacter::ColorChange() {
+    co_await HitFlash();
+}
+
+void NpcCharacter::ReTargettingFox() {
+    const GameManager& game = *GameManager::Instance();
+    for (const engine::Ref<EnermyArmy>& minion : game.Armies)
+        if (minion && !minion->Die) {
+            TarTr = &minion->transform();
+            return;
+        }
+    if (game.Enermy) TarTr = &game.Enermy->transform();
+}
+
+VEYLA_COMPONENT(NpcCharacter) {
+    r.inherits<Character>();
+    r.field("attacktype", &NpcCharacter::attacktype);
+    r.field("Die", &NpcCharacter::Die);
+    r.field("skeletonanimation", &NpcCharacter::skeletonanimation);
+    r.field("MissileSpeed", &NpcCharacter::MissileSpeed);
+    r.op("ReTargettingFox", &NpcCharacter::ReTargettingFox);
+}
