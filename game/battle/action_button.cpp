@@ -4,12 +4,15 @@
 #include "engine/reflect/registry.hpp"
 #include "game/battle/map_item.hpp"
 #include "game/battle/map_receptacle.hpp"
+#include "game/battle/npc.hpp"
 #include "game/battle/player.hpp"
 #include "game/battle/player_control.hpp"
 #include "game/battle/ui_control.hpp"
 #include "game/core/character_manager.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/play_information.hpp"
 #include "game/house/joystick.hpp"
+#include "game/story/event_control.hpp"
 
 namespace {
 
@@ -73,15 +76,20 @@ void ActionButton::Start() {
     bind(FoxButton.get(), &ActionButton::MakeFox);
 }
 
+// A key presses its button only while the button is on screen: no action under a
+// dialogue or a letter, no summons in the house.
 void ActionButton::Update() {
-    using engine::Input;
     using engine::Key;
-    if (Input::GetKeyDown(Key::Space)) attack();
-    if (Input::GetKeyDown(Key::Shift)) Sliding();
-    if (Input::GetKeyDown(Key::Num1)) MakeBear();
-    if (Input::GetKeyDown(Key::Num2)) MakeRabbit();
-    if (Input::GetKeyDown(Key::Num3)) MakeFox();
+    if (KeyPresses(Key::Space, Action)) attack();
+    if (KeyPresses(Key::Shift, Slide)) Sliding();
+    if (KeyPresses(Key::Num1, BearButton)) MakeBear();
+    if (KeyPresses(Key::Num2, RabbitButton)) MakeRabbit();
+    if (KeyPresses(Key::Num3, FoxButton)) MakeFox();
     ShowCooldowns();
+}
+
+bool ActionButton::KeyPresses(engine::Key key, const engine::Ref<engine::ui::Button>& button) {
+    return engine::Input::GetKeyDown(key) && button && button->gameObject().activeInHierarchy();
 }
 
 void ActionButton::ShowCooldowns() const {
@@ -100,27 +108,41 @@ void ActionButton::attack() {
         ui.ActAudioStart();
         return;
     }
-    // 2. The bed's sequence, the mother's bed's night event and a person's story belong to
-    // the house and the battle set-up; here she stands still for them and the button locks
-    // for a person until the letter closes or she leaves the room.
+    // 2.
     const Joystick* stick = Joystick::FindInstance();
     switch (stick ? stick->settingclick : Setting_None) {
         case Setting_Bed:
+            ui.CanActiveAttack = false;
             StandStill();
             ui.Setinbed();
+            ui.CanActiveAttack = true;
             break;
         case Setting_MomBed:
             ui.ActAudioStart();
-            StandStill();
-            break;
-        case Setting_Npc:
             ui.CanActiveAttack = false;
             StandStill();
+            StartTonightsEvent(stick->TarNpc.get());
+            ui.CanActiveAttack = true;
+            break;
+        case Setting_Npc:
+            // Locked until a letter closes, she walks into another room, or the object
+            // turns out to have nothing to say.
+            ui.CanActiveAttack = false;
+            StandStill();
+            if (Npc* story = stick->TarNpc ? stick->TarNpc->GetComponent<Npc>() : nullptr)
+                story->ActiveNpc();
             break;
         case Setting_None:
             BattleAction();
             break;
     }
+}
+
+void ActionButton::StartTonightsEvent(const engine::GameObject* bed) {
+    const Npc* story = bed ? bed->GetComponent<Npc>() : nullptr;
+    const InitSpecialEvent* entry =
+        story ? story->EntryFor(PlayInformation::Instance()->SaveLevel) : nullptr;
+    if (entry) EventControl::Instance()->StartEvent(entry->eventnum);
 }
 
 void ActionButton::StandStill() {
@@ -245,6 +267,7 @@ void ActionButton::SetInto(engine::GameObject& place, engine::Routine putDown, b
 
 void ActionButton::PickUp(Carried item) {
     UiControl& ui = *UiControl::Instance();
+    ui.GetAudioStart();
     ui.CanActiveAttack = true;
     ui.StartRoutine(PickUpRoutine(item));
     Joystick::Instance()->targetitem = nullptr;

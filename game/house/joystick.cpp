@@ -8,6 +8,7 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/battle/character.hpp"
+#include "game/battle/player.hpp"
 #include "game/battle/player_ani_control.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/play_information.hpp"
@@ -15,9 +16,10 @@
 
 namespace {
 
-// Player's movespeed, her walking speed in the house: 1 when she is made, and nothing
-// changes it. The stick reads this until the heroine's own class carries the field.
-constexpr float kHouseWalkSpeed = 1.0f;
+// The house's walls stop her feet: a box this size (world units) at her position, the
+// bottom of her figure. A wall is any solid collider; everything she may pass in front of
+// (the dolls, the doors, the beds, the letters, the figures) is a trigger.
+constexpr engine::Vector2 kFeet{2.0f, 0.5f};
 
 // The search box: 6 x 6 units, a tenth of a degree off square like every hit test of the
 // game, centred this far from the heroine on each side.
@@ -183,10 +185,36 @@ void Joystick::FixedUpdate() {
 void Joystick::Walk(Character& heroine) {
     const float step = engine::Time::deltaTime();
     if (GameManager::Instance()->map == MAP_LOBY) {
-        heroine.transform().Translate(engine::Vector3(MoveArea) * kHouseWalkSpeed * step);
+        const auto* veyla = dynamic_cast<const Player*>(&heroine);
+        WalkInHouse(heroine, MoveArea * (veyla ? veyla->movespeed : 1.0f) * step);
     } else if (auto* agent = heroine.GetComponent<engine::NavAgent>()) {
         agent->Move(engine::Vector3(MoveArea) * agent->speed * step);
     }
+}
+
+// Pushed diagonally into a wall she slides along it: the whole step if it is free, else
+// its sideways part, else its part up or down.
+void Joystick::WalkInHouse(Character& heroine, engine::Vector2 offset) {
+    engine::Transform& at = heroine.transform();
+    const engine::Vector2 feet = at.position().xy();
+    // Put somewhere inside a wall by the story, she may still walk out of it.
+    if (!FeetFree(feet, heroine)) {
+        at.Translate(engine::Vector3(offset));
+        return;
+    }
+    for (const engine::Vector2 tried :
+         {offset, engine::Vector2{offset.x, 0.0f}, engine::Vector2{0.0f, offset.y}}) {
+        if (tried != engine::Vector2{} && FeetFree(feet + tried, heroine)) {
+            at.Translate(engine::Vector3(tried));
+            return;
+        }
+    }
+}
+
+bool Joystick::FeetFree(engine::Vector2 feet, const Character& heroine) {
+    for (const engine::Collider* found : engine::Physics2D::OverlapBoxAll(feet, kFeet, 0.0f))
+        if (!found->isTrigger && &found->gameObject() != &heroine.gameObject()) return false;
+    return true;
 }
 
 void Joystick::CanTarobjCheckUp() {

@@ -83,6 +83,9 @@ private:
     // Clears every find the action button could use on a battle map, and the person.
     void ForgetTargets();
     void Walk(Character& heroine);
+    // Moves her by `offset` over the floor of the room in front, kept off its walls.
+    static void WalkInHouse(Character& heroine, engine::Vector2 offset);
+    static bool FeetFree(engine::Vector2 feet, const Character& heroine);
     // The arrows and WASD as a push of the knob; none held is (0, 0).
     static engine::Vector2 KeyPush();
 

@@ -16,6 +16,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/play_information.hpp"
 #include "game/house/house_picture.hpp"
+#include "game/services/google_play_support.hpp"
 #include "game/story/bag.hpp"
 #include "game/story/event_control.hpp"
 
@@ -64,15 +65,44 @@ void LobyManager::Start() {
 
 void LobyManager::OpenBag() {
     UiControl::Instance()->ActAudioStart();
-    Bag* bag = RealBag ? RealBag->GetComponent<Bag>() : nullptr;
+    ::Bag* bag = RealBag ? RealBag->GetComponent<::Bag>() : nullptr;
     if (!bag) return;
     bag->Page = 1;
     RealBag->SetActive(true);
     bag->setting();
     BagOpen = true;
     UiControl::Instance()->DisableUi();
+    SilenceHeroine(true);
+}
+
+void LobyManager::OpenMarket() {
+    UiControl::Instance()->ActAudioStart();
+    SetActive(RealMarket, true);
+    UiControl::Instance()->DisableUi();
+    SilenceHeroine(true);
+}
+
+void LobyManager::SilenceHeroine(bool silent) {
     if (Player* heroine = Player::FindInstance())
-        if (auto* steps = heroine->GetComponent<engine::AudioSource>()) steps->setEnabled(false);
+        if (auto* steps = heroine->GetComponent<engine::AudioSource>()) {
+            steps->setEnabled(!silent);
+            if (!silent) steps->Stop();
+        }
+}
+
+// The story's own spot is halfway up the bedroom wall of our painted room, so the room
+// marks one on the floor beside the bed; a house without the mark keeps the story's.
+engine::Vector3 LobyManager::WakeUpSpot() const {
+    return WakeUpPoint ? WakeUpPoint->position() : engine::Vector3{-11.0f, -2.0f, -3.0f};
+}
+
+void LobyManager::ViewRanking() {
+    GooglePlaySupport::Instance()->OnShowLeaderBoard();
+}
+
+void LobyManager::ShowButtons(bool shown) {
+    for (const engine::Ref<engine::GameObject>* button : {&Bag, &ranking, &market})
+        SetActive(*button, shown);
 }
 
 void LobyManager::SettingShelf() {
@@ -213,6 +243,14 @@ VEYLA_COMPONENT(LobyManager) {
     r.field("RealBag", &LobyManager::RealBag);
     r.field("BagOpen", &LobyManager::BagOpen);
     r.op("OpenBag", &LobyManager::OpenBag);
+    r.field("RealMarket", &LobyManager::RealMarket);
+    r.field("Bag", &LobyManager::Bag);
+    r.field("ranking", &LobyManager::ranking);
+    r.field("market", &LobyManager::market);
+    r.field("WakeUpPoint", &LobyManager::WakeUpPoint);
+    r.op("OpenMarket", &LobyManager::OpenMarket);
+    r.op("ViewRanking", &LobyManager::ViewRanking);
+    r.op("ShowButtons", &LobyManager::ShowButtons);
     r.field("PauseClose", &LobyManager::PauseClose);
     r.field("Audio", &LobyManager::Audio);
     r.field("OpenDoorAudio", &LobyManager::OpenDoorAudio);

@@ -52,10 +52,26 @@ public:
     engine::Ref<engine::SpriteRenderer> Gradation;  // its material's "_Slide" fades the house
     engine::Ref<engine::GameObject> RealBag;        // the bag window
     bool BagOpen = false;                           // the bag window is open
+    engine::Ref<engine::GameObject> RealMarket;     // the market window
+    // The house's own buttons, shown and hidden with the rest of the interface.
+    engine::Ref<engine::GameObject> Bag, ranking, market;
+    // Where Veyla stands when she gets up, beside her bed on the floor of her room.
+    engine::Ref<engine::Transform> WakeUpPoint;
 
     void Start() override;
     // The house's bag button: the bag opens on its first page over the silenced house.
     void OpenBag();
+    // The market button: the market window over the silenced house.
+    void OpenMarket();
+    // The ranking button: the games service's list of achievements.
+    void ViewRanking();
+    // The bag, market and ranking buttons, for the interface's EnableUi and DisableUi.
+    void ShowButtons(bool shown);
+    // Her footsteps are switched off while a window of the house is open over her, and
+    // come back on, silent, when it closes.
+    static void SilenceHeroine(bool silent);
+    // Where she stands when the story puts her in the house.
+    engine::Vector3 WakeUpSpot() const;
 
     // The figures, letters and the look of the house for the story position and the time of
     // day; called when the house has loaded and when Veyla wakes at midnight.

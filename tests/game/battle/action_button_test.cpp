@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/battle/npc.hpp"
 #include "heroine_fixture.hpp"
 
 namespace testbed {
@@ -10,8 +11,31 @@ namespace {
 class ActionButtonTest : public HeroineTest {
 protected:
     ActionButtonTest() {
-        button = Object("ActionButtons")->AddComponent<ActionButton>();
+        engine::GameObject* buttons = Object("ActionButtons");
+        button = buttons->AddComponent<ActionButton>();
+        button->Action = ButtonOn(*buttons, "Action");
+        button->Slide = ButtonOn(*buttons, "Slide");
+        button->BearButton = ButtonOn(*buttons, "Bear");
+        button->RabbitButton = ButtonOn(*buttons, "Rabbit");
+        button->FoxButton = ButtonOn(*buttons, "Fox");
         Frames(1);
+    }
+
+    engine::ui::Button* ButtonOn(engine::GameObject& buttons, const char* name) {
+        engine::GameObject* made = Object(name);
+        made->transform().SetParent(&buttons.transform(), false);
+        return made->AddComponent<engine::ui::Button>();
+    }
+
+    // A story object of the house in front of her, with its events by night.
+    Npc* StoryObjectInReach(SettingClick kind, NpcType type, std::vector<int> events) {
+        engine::GameObject* found = Object("StoryObject");
+        auto* story = found->AddComponent<Npc>();
+        story->npctype = type;
+        for (int n : events) story->InitSpecialEvent.push_back({n, false});
+        stick->settingclick = kind;
+        stick->TarNpc = found;
+        return story;
     }
 
     TestItem* LyingInReach(int variant = 0) {
@@ -139,6 +163,50 @@ TEST_F(ActionButtonTest, SpaceActsShiftSlidesAndOneSummonsTheBear) {
     Press(engine::Key::Num1);
     EXPECT_NE(Made("Bear"), nullptr);
     EXPECT_GT(game->BearSummonRemainTime, 19.9f) << "its cool-down has begun";
+}
+
+TEST_F(ActionButtonTest, AKeyPressesOnlyAButtonOnScreen) {
+    game->map = MAP_ICE;
+    LyingInReach();
+    button->Action->gameObject().SetActive(false);
+    Press(engine::Key::Space);
+    EXPECT_FALSE(hands->GetMirror) << "no action under a dialogue";
+    button->Action->gameObject().SetActive(true);
+    Press(engine::Key::Space);
+    EXPECT_TRUE(hands->GetMirror);
+
+    engine::GameObject* bear = world.CreateDetached("Bear");
+    bear->AddComponent<Character>();
+    world.MakePrototype(*bear);
+    factory->bearObj = {bear, "Bear"};
+    game->NpcSummonCount = 0.0f;
+    button->BearButton->gameObject().SetActive(false);
+    Press(engine::Key::Num1);
+    EXPECT_EQ(Made("Bear"), nullptr) << "no summons while the buttons are hidden";
+}
+
+// In the house: the mother's bed starts tonight's event; a figure is opened, and the button
+// stays locked while its story runs but comes back when it has nothing to say.
+TEST_F(ActionButtonTest, InTheHouseTheButtonOpensWhatStandsInFront) {
+    game->map = MAP_LOBY;
+    record->SaveLevel = 2;
+    EventControl::Instance()->eventstep.resize(4);
+    EventControl::Instance()->eventstep[3].eventcontroltype = EVENT_START_VIEW;
+    StoryObjectInReach(Setting_MomBed, NPC_DOOR, {0, 0, 3});
+    button->attack();
+    EXPECT_EQ(EventControl::Instance()->eventNum, 3);
+    EXPECT_TRUE(ui->CanActiveAttack);
+    EXPECT_EQ(poses->poses.back(), "Idle");
+
+    StoryObjectInReach(Setting_Npc, NPC_LITTLE_ENERMY, {0, 0, 0});
+    button->attack();
+    EXPECT_TRUE(ui->CanActiveAttack) << "a figure with nothing tonight gives the button back";
+
+    EventControl::Instance()->eventNum = 0;
+    StoryObjectInReach(Setting_Npc, NPC_LITTLE_ENERMY, {0, 0, 3});
+    button->attack();
+    EXPECT_EQ(EventControl::Instance()->eventNum, 3);
+    EXPECT_FALSE(ui->CanActiveAttack) << "locked while the figure's story runs";
 }
 
 TEST_F(ActionButtonTest, PressingWhileLockedOrDeadOnlySounds) {
