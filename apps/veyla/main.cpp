@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/asset.hpp"
+#include "engine/core/json_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/headless/headless_backend.hpp"
 #include "engine/platform/sdl/text_renderer.hpp"
@@ -63,6 +64,15 @@ bool WriteWhole(const std::string& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     return static_cast<bool>(out);
+}
+
+// The store package name from the content root's application.json, e.g.
+// {"identifier": "com.moonthread.veyla"}; empty without one.
+std::string ApplicationIdentifier(const std::string& root) {
+    std::string text;
+    engine::JsonObject application;
+    if (!ReadWhole(root + "/application.json", text) || application.Parse(text)) return "";
+    return application.TextOf("identifier").value_or("");
 }
 
 // A replay plays in a folder of its own unless told otherwise, so that playing back a bug
@@ -142,6 +152,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::create_directories(o.saveDir, ec);
     world.persistentDataPath = o.saveDir;
+    world.applicationIdentifier = ApplicationIdentifier(o.data);
     engine::ContentRoots::Set(o.data, o.baked);
     engine::ContentRoots::SetBorrowed(o.borrowed);
     if (o.checkData) return CheckData(world, o.data);

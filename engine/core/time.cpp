@@ -54,5 +54,13 @@ bool Application::isQuitting() {
 const char* Application::persistentDataPath() {
     return World::current().persistentDataPath.c_str();
 }
+const std::string& Application::identifier() {
+    return World::current().applicationIdentifier;
+}
+void Application::OpenURL(const std::string& url) {
+    World& world = World::current();
+    world.openedUrls.push_back(url);
+    if (world.urlOpener) world.urlOpener(url);
+}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // The clock of the frame loop. Scaled time stands still at time scale 0; unscaled time
@@ -42,6 +44,10 @@ public:
     static bool isQuitting();
     // The folder of the game's persistent data (the save file lives there).
     static const char* persistentDataPath();
+    static const std::string& identifier();
+    // Hands the address to the platform (a store page opens the store); headless, nothing
+    // opens, but the address is kept in World::openedUrls.
+    static void OpenURL(const std::string& url);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -101,6 +102,12 @@ public:
     bool quitRequested() const { return quitRequested_; }
     int exitCode() const { return exitCode_; }
     std::string persistentDataPath;
+    // The application's own identifier (its store package name), from data/application.json.
+    std::string applicationIdentifier;
+    // Opens an address in the platform's browser or store: the window backend sets it.
+    // Every address asked for is also kept, newest last, so a headless run can tell.
+    std::function<void(const std::string&)> urlOpener;
+    std::vector<std::string> openedUrls;
 
     // Used by GameObject and Component.
     void OnAttached(Component& component);

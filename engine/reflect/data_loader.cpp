@@ -161,6 +161,11 @@ private:
         if (!component) component = o.AddComponent(kind->create());
         for (auto& [key, value] : c.items()) {
             if (key == "type") continue;
+            if (key == "enabled") {
+                if (!value.is_boolean()) Fail(path, key, "expected true or false");
+                component->setEnabled(value.get<bool>());
+                continue;
+            }
             const Field* f = record->FindField(key);
             if (!f) Fail(path, key, "unknown field of " + type);
             LoadContext context = Context(path, key);

@@ -16,7 +16,8 @@ namespace engine::reflect {
 //    "components": [{"type": "Enermy", "Hp": 800, "Target": "Player/Body"}],
 //    "children": [...]}
 // or {"template": "Name", ...} to place a copy of a template, overriding any of the above
-// (components of a kind the template has are updated, others added). A reference is the
+// (components of a kind the template has are updated, others added). A component's
+// "enabled": false switches it off (a panel's picture waiting to be shown). A reference is the
 // slash path of an object in the same file; a template reference is a template's name.
 class DataLoader {
 public:

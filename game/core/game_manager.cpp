@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/battle/battle_re_game.hpp"
 #include "game/battle/player_control.hpp"
 #include "game/battle/ui_control.hpp"
 #include "game/core/audio_manager.hpp"
@@ -107,6 +108,9 @@ void GameManager::TimePass() {
         if (const PlayerControl* hands = PlayerControl::FindInstance())
             for (const engine::Ref<Character>* doll : {&hands->Bear, &hands->rabbit, &hands->fox})
                 if (*doll) (*doll)->TimePass();
+        // A reward choice that did not go through may be made again a beat later.
+        if (UiControl* ui = UiControl::FindInstance(); ui && ui->Battlequest && map > MAP_LOBY)
+            if (auto* panel = ui->Battlequest->GetComponent<BattleReGame>()) panel->select = false;
         if (Enermy) Enermy->TimePass();
         for (const engine::Ref<EnermyArmy>& minion : Armies)
             if (minion) minion->TimePass();
@@ -168,6 +172,8 @@ engine::Routine GameManager::LoadScene(std::string scene, bool pass) {
 void GameManager::ResetSummons() {
     NpcSummonCount = 1.0f;
     BearSummonRemainTime = RabbitSummonRemainTime = FoxSummonRemainTime = 0.0f;
+    // The covers over the summon and slide buttons start from the fresh timers.
+    if (UiControl* ui = UiControl::FindInstance()) ui->ResetSelect();
 }
 
 void GameManager::OnSceneLoaded(const std::string& scene, bool pass) {

@@ -18,6 +18,7 @@
 #include "game/house/loby_manager.hpp"
 #include "game/house/main_camera.hpp"
 #include "game/story/down_message_box.hpp"
+#include "game/story/endding_credit.hpp"
 #include "game/story/pop_up_controler.hpp"
 
 using engine::Wait;
@@ -177,6 +178,7 @@ engine::Routine EventControl::EndEvent(EventStep* MyEvent) {
             game.setgame = true;
             game.GameEnd = false;
             game.battlestart = true;
+            if (game.Enermy) game.Enermy->ActiveStart();
             break;
         case EventActiveType::Event_Victory:
             co_await StopMusicThen(true);
@@ -239,7 +241,7 @@ engine::Routine EventControl::LobyPlayerAppear(EventStep* MyEvent) {
     if (loby.VeylaBed)
         if (auto* bed = loby.VeylaBed->GetComponent<engine::SpriteRenderer>())
             bed->setEnabled(false);
-    engine::GameObject* heroine = CharacterManager::Instance()->MakeLobyPlayer({-11, -2, -3});
+    engine::GameObject* heroine = CharacterManager::Instance()->MakeLobyPlayer(loby.WakeUpSpot());
     co_await Wait{1};
     MainCamera::Instance()->SetSize(20);
     Focus(heroine);
@@ -415,6 +417,12 @@ engine::Routine EventControl::StartEnding() {
     }
     // 2. the black screen rises from black to opaque white over 5 s.
     PopUpControler& popups = *PopUpControler::Instance();
+    //    Our black screen is a black picture, which no colour whitens: it shows a white one for
+    //    the dawn, and it is switched on, whatever the steps before left it.
+    if (popups.BlackScreen) {
+        if (popups.WhiteScreen) popups.BlackScreen->sprite = popups.WhiteScreen;
+        popups.BlackScreen->gameObject().SetActive(true);
+    }
     engine::Color screen = popups.BlackScreen ? popups.BlackScreen->color : engine::Color::white();
     screen.r = screen.g = screen.b = 0;
     auto apply = [&] {
@@ -429,6 +437,9 @@ engine::Routine EventControl::StartEnding() {
     }
     apply();
     co_await Wait{0.1f};
+    // 3. the credits roll.
+    if (engine::GameObject* roll = EnddingCredit::Instance()->EnddingRoll.get())
+        roll->SetActive(true);
 }
 
 void EventControl::EnermyDie() {

@@ -568,6 +568,7 @@ VEYLA_COMPONENT(PopUpControler) {
     r.field("Letters", &PopUpControler::Letters);
     r.field("LettersText", &PopUpControler::LettersText);
     r.field("BlackScreen", &PopUpControler::BlackScreen);
+    r.field("WhiteScreen", &PopUpControler::WhiteScreen);
     r.field("MainText", &PopUpControler::MainText);
     r.field("y", &PopUpControler::y);
     r.op("BlackScreenOnOff", &PopUpControler::BlackScreenOnOff);

@@ -39,6 +39,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Letters;
     std::vector<engine::Ref<engine::ui::Text>> LettersText;
     engine::Ref<engine::ui::Image> BlackScreen;
+    // The credits' dawn shows the black screen this white picture while raising its colour.
+    engine::Asset<engine::Sprite> WhiteScreen;
     engine::Ref<engine::ui::Text> MainText;
     float y = 0.0f;  // advanced while the circle spins; nothing reads it
 

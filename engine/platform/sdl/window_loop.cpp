@@ -60,6 +60,7 @@ int RunWindowed(World& world, const WindowedRun& run) {
     RenderSystem render(world);
     render.SetTarget(&window->renderer());
     world.AddSystem(&render);
+    world.urlOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
     stopSignal = 0;
     auto previousInt = std::signal(SIGINT, OnStopSignal);
     auto previousTerm = std::signal(SIGTERM, OnStopSignal);
@@ -86,6 +87,7 @@ int RunWindowed(World& world, const WindowedRun& run) {
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
     world.RemoveSystem(&render);
+    world.urlOpener = nullptr;
     return world.exitCode();
 }
 
