@@ -74,12 +74,16 @@ void UiControl::EnableUi() {
     SetActiveIf(pause, true);
     SetActiveIf(Attack, true);
     SetActiveIf(Joystic, true);
+    // 2.-3.
+    ShowBars();
 }
 
 void UiControl::DisableUi() {
     SetActiveIf(pause, false);
     SetActiveIf(Attack, false);
     SetActiveIf(Joystic, false);
+    // 3.-4.
+    HideBars();
 }
 
 void UiControl::FocusCamera(engine::GameObject* on) {
@@ -493,4 +497,5 @@ VEYLA_COMPONENT(UiControl) {
     r.op("StartEnvy", &UiControl::StartEnvy);
     r.op("StartId", &UiControl::StartId);
     r.op("StartEnding", &UiControl::StartEnding);
+    UiControl::ReflectDisplayAndEnd(r);
 }

@@ -6,11 +6,18 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/battle/ballistic_arc.hpp"
+#include "game/battle/hpui.hpp"
 #include "game/core/game_types.hpp"
+
+namespace engine::reflect {
+template <class T>
+class RecordBuilder;
+}
 
 // The battle interface: the point the cameras glide to, the story's hooks into the controls,
 // the result screens, the tutorial window, and the way from Veyla's bed into the night's
@@ -49,7 +56,49 @@ public:
     engine::Ref<engine::GameObject> bullet;
     BallisticArc arc;
 
+    // The battle display (ui_control_display.cpp): the heroine's, the dolls' and the boss's
+    // bars, and the cool-down covers over the summon and slide buttons with their seconds.
+    engine::Ref<HPUI> PlayerHp, BearHp, RabbitHp, FoxHp, EnermyHpBar;
+    engine::Ref<engine::ui::Image> BearShadow, RabbitShadow, FoxShadow, SlidingShadow;
+    engine::Ref<engine::ui::Text> BearRemainText, RabbitRemainText, FoxRemainText, SlidingText;
+    // The battle's end and the pause (ui_control_battle_end.cpp): the pause menu, the
+    // question whether to end the game, and the four questions of a battle's end, each a
+    // BattleReGame panel: retry?, give up?, end the battle?, and "no retry is possible".
+    engine::Ref<engine::GameObject> PauseObj, LastTalkEnd;
+    engine::Ref<engine::GameObject> LoseSpeak, PerfectLoseSpeak, Regamespeak, Noregame;
+
     void Start() override;
+    // Each fixed step of a running battle the bars and the figures' drawing layers follow
+    // the fight.
+    void FixedUpdate() override;
+    // Esc opens the pause menu and closes it again.
+    void Update() override;
+    void PlayerHpbarSet();
+    void EnermyhpBarNameSetting();
+    void ResetSelect();
+    void SettingSortingLayerForPierrotmap(engine::Drawable* renderer);
+    void SettingSortingLayerForIcemap(engine::Drawable* renderer, bool boss);
+    void SettingSortingLayerForKrampus(engine::Drawable* renderer, bool boss);
+    void SettingSortingLayerForIdelsutein(engine::Drawable* renderer);
+    void SettingSortingLayerForGrid(engine::Drawable* renderer);
+
+    // The battle's end: the result banner's button, the questions and the ways out.
+    void GameEnd(bool dark);
+    void ViewPerfectLoseSpeak();
+    void NoregameObjOpen();
+    void regameObjOpen();
+    void IamLose();
+    void OpenPause();
+    void Goloby();
+    // The way home after a battle: the fighters and the story stop, the controls and the
+    // result screens go, and the house loads (`pass` true starts its next day).
+    void LeaveForHouse(bool pass);
+    void EndFirst();
+    void DoyouWankLoby();
+    void FastGoLoby();
+    void EXIT();
+    void ViewLastEnd();
+    static void ReflectDisplayAndEnd(engine::reflect::RecordBuilder<UiControl>& r);
 
     void EnableUi();
     void DisableUi();
@@ -92,6 +141,13 @@ private:
     engine::Routine WalkFigure(engine::GameObject* figure, engine::Vector3 to, float speed);
     void Shoot(engine::GameObject* figure, engine::Vector3 to, float gravity, float apex);
     engine::Routine ShootImpl();
+    engine::Routine ViewLoseSpeak(bool dark);
+    // The heroine is drawn in front of a boss who stands higher on the screen.
+    void HeroineInFront(engine::Drawable& renderer) const;
+    // The bars' share of EnableUi and DisableUi.
+    void ShowBars();
+    void HideBars();
+    void SortFigures(MapType map);
     void StartBatte();
     engine::Routine startbattle(bool regame);
     void StartMap(const std::string& scene, MapType map, bool regame);

@@ -1,6 +1,7 @@
 #include "game/core/language_select.hpp"
 
 #include "engine/reflect/registry.hpp"
+#include "game/battle/ui_control.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/play_information.hpp"
 #include "game/core/save_load_control.hpp"
@@ -22,8 +23,11 @@ void LanguageSelect::Choose(int code, Country country) {
     // 1. The new language, and the story's texts in it.
     game.country = country;
     if (SaveLoadControl* tables = SaveLoadControl::FindInstance()) tables->LoadEventData();
-    // 2. On the title screen the choice also enters the house.
-    if (game.map == MAP_NONE) {
+    // 2. Chosen from the pause menu, the menu comes back in the new language; on the title
+    // screen the choice enters the house.
+    if (game.map != MAP_NONE) {
+        UiControl::Instance()->OpenPause();
+    } else {
         record.Language = code;
         if (TitleManager* title = TitleManager::FindInstance()) title->click = true;
         game.GOLoby(record.midnight == 1);
@@ -35,6 +39,7 @@ void LanguageSelect::Choose(int code, Country country) {
 }
 
 VEYLA_COMPONENT(LanguageSelect) {
+    r.field("Name", &LanguageSelect::Name);
     r.op("SetKorean", &LanguageSelect::SetKorean);
     r.op("SetEnglish", &LanguageSelect::SetEnglish);
     r.op("SetJapnese", &LanguageSelect::SetJapnese);
