@@ -3,22 +3,25 @@
 #include "engine/core/world.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/battle/character.hpp"
+#include "game/core/game_manager.hpp"
 
 void AniControl::Awake() {
     skeletonAnimation = GetComponent<engine::SkeletonAnimation>();
 }
 
 engine::Routine AniControl::DieStart(float a, bool die) {
-    // 1. Dead for good: no Part leaves STATE_DIE.
+    // 1. The boss stops chasing a doll that is dying and goes for the next one or for her.
+    if (Enermy* boss = GameManager::Instance()->Enermy.get()) boss->ReTargetting();
+    // 2. Dead for good: no Part leaves STATE_DIE.
     if (MyRealCharacter) MyRealCharacter->CharacterState = STATE_DIE;
-    // 2. The death animation the caller started keeps its last pose instead of looping.
+    // 3. The death animation the caller started keeps its last pose instead of looping.
     if (skeletonAnimation) skeletonAnimation->loop = false;
-    // 3.
+    // 4.
     co_await engine::Wait{a};
-    // 4. Stopping our own routines lets this one run on to its end, but cancels the blinking
+    // 5. Stopping our own routines lets this one run on to its end, but cancels the blinking
     // and any attack still waiting.
     StopAllRoutines();
-    // 5.
+    // 6.
     if (die) engine::Destroy(&gameObject());
 }
 
