@@ -108,10 +108,21 @@ std::vector<Command> Parse(const std::string& text, const std::string& file) {
         } else if (verb == "until" || verb == "expect") {
             c.kind = verb == "until" ? Command::Kind::Until : Command::Kind::Expect;
             size_t next = expression(c, 1);
-            if (c.kind == Command::Kind::Until && next < words.size()) {
-                if (words[next] != "within" || next + 2 != words.size())
-                    fail("expected 'within SECONDS'");
+            // until EXPR [within SECONDS] [tapping X Y]
+            if (c.kind == Command::Kind::Until && next < words.size() && words[next] == "within") {
+                if (next + 1 >= words.size()) fail("expected 'within SECONDS'");
                 c.within = num(next + 1, "seconds");
+                next += 2;
+            }
+            if (c.kind == Command::Kind::Until && next < words.size() && words[next] == "tapping") {
+                if (next + 3 != words.size()) fail("expected 'tapping X Y'");
+                c.tapping = true;
+                c.point = {static_cast<float>(num(next + 1, "a pixel x")),
+                           static_cast<float>(num(next + 2, "a pixel y"))};
+                next += 3;
+            }
+            if (c.kind == Command::Kind::Until && next < words.size()) {
+                fail("expected 'within SECONDS' or 'tapping X Y'");
             } else if (next != words.size()) {
                 fail("unexpected '" + words[next] + "'");
             }

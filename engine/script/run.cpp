@@ -226,10 +226,19 @@ int Run(World& world, const std::vector<Command>& commands, const std::string& f
                 case Command::Kind::Until: {
                     long limit = static_cast<long>(std::ceil(c.within / kFrameSeconds - 1e-9));
                     bool held = false;
+                    // A tapping wait presses on one frame and lets go on the next, so each
+                    // tap is seen once, and stops as soon as the condition holds: a
+                    // conversation tapped through to its end is not tapped past it.
+                    bool pressed = false;
                     for (long i = 0; i < limit && !held && !world.quitRequested(); ++i) {
+                        if (c.tapping) {
+                            pressed = !pressed;
+                            pointer(pressed ? PointerPhase::Down : PointerPhase::Up, c.point);
+                        }
                         host.frame();
                         held = Compare(Resolve(c.path), c.op, c.literal, c.number);
                     }
+                    if (pressed) pointer(PointerPhase::Up, c.point);
                     if (!held) {
                         err << file << ":" << c.line << ": expected " << Expression(c) << " within "
                             << c.within << " s, found " << ToJson(Resolve(c.path)).dump() << '\n';

@@ -43,7 +43,8 @@ struct Command {
     std::vector<std::string> args;  // literals of call
     double number = 0.0;            // frames, seconds, epsilon
     double within = 120.0;          // seconds for until
-    Vector2 point;                  // pixel of the pointer commands
+    Vector2 point;                  // pixel of the pointer commands, and of until's taps
+    bool tapping = false;           // until taps at `point` while it waits
 };
 
 // A malformed script: names the line, before anything runs.

@@ -16,6 +16,11 @@ if(NOT status EQUAL 2 OR NOT err MATCHES "broken.script:3: unknown command 'jump
   message(FATAL_ERROR "malformed script: status ${status}, stderr ${err}")
 endif()
 
+run(${dir}/broken_tapping.script out err status)
+if(NOT status EQUAL 2 OR NOT err MATCHES "broken_tapping.script:3: expected 'tapping X Y'")
+  message(FATAL_ERROR "tapping without its point: status ${status}, stderr ${err}")
+endif()
+
 run(${dir}/failing.script out err status)
 if(NOT status EQUAL 1 OR NOT err STREQUAL "${dir}/failing.script:2: expected ProbeController.Score == 11, found 10\n")
   message(FATAL_ERROR "failing script: status ${status}, stderr '${err}'")
