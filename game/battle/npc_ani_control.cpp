@@ -11,7 +11,10 @@ void NpcAniControl::Awake() {
 }
 
 void NpcAniControl::FixedUpdate() {
-    if (!GameManager::Instance()->battlestart) return;
+    // A dead doll keeps its death pose until it goes.
+    if (!GameManager::Instance()->battlestart ||
+        (MyRealCharacter && MyRealCharacter->CharacterState == STATE_DIE))
+        return;
     // A hit or an attack that has played through gives way to standing; a standing loop
     // never restarts itself.
     if (!UseEntry || (UseEntry->IsComplete() && !Idle)) {

@@ -63,8 +63,9 @@ void NpcCharacter::FixedUpdate() {
         if (agent) agent->isStopped = true;
         return;
     }
-    // 3. A dying doll still chases and fires through its last second.
-    if (game.playerstate == PLAYER_DIE) return;
+    // 3. A dying doll lies still in its death pose for its last second: chasing on would
+    // walk it, and STATE_DIE is for good.
+    if (Die || game.playerstate == PLAYER_DIE) return;
     if (!MyTr || !TarTr) {
         if (agent) agent->isStopped = true;
         return;
