@@ -15,6 +15,7 @@
 #include "game/core/light_manager.hpp"
 #include "game/core/play_information.hpp"
 #include "game/core/save_load_control.hpp"
+#include "game/house/joystick.hpp"
 #include "game/house/loby_manager.hpp"
 #include "game/house/main_camera.hpp"
 #include "game/story/down_message_box.hpp"
@@ -199,8 +200,11 @@ engine::Routine EventControl::EndEvent(EventStep* MyEvent) {
             }
             break;
         case EventActiveType::Event_Ending:
+            if (Joystick* stick = Joystick::FindInstance(); stick && stick->Targeting)
+                stick->Targeting->SetActive(false);
             if (LobyManager* loby = LobyManager::Instance(); loby->MomBed)
                 Focus(loby->MomBed.get());
+            UiControl::Instance()->StartEnding(false);
             break;
         case EventActiveType::Event_Credit:
             StartRoutine(StartEnding());
