@@ -16,11 +16,6 @@
 
 namespace {
 
-// The full length of each cool-down, in the game manager's frame steps, for the covers.
-constexpr float kSlideCooldown = 5.0f;
-constexpr float kBearCooldown = 20.0f;
-constexpr float kDollCooldown = 30.0f;  // the rabbit's and the fox's
-
 PlayerAnimations* HeroinePoses() {
     const Player* veyla = Player::FindInstance();
     return veyla ? veyla->Poses() : nullptr;
@@ -59,10 +54,6 @@ Carried DollPose(int doll) {
                : Carried::S6;
 }
 
-void SetFill(engine::ui::Image* cover, float left, float full) {
-    if (cover) cover->fillAmount = left > 0.0f ? left / full : 0.0f;
-}
-
 }  // namespace
 
 void ActionButton::Start() {
@@ -85,19 +76,10 @@ void ActionButton::Update() {
     if (KeyPresses(Key::Num1, BearButton)) MakeBear();
     if (KeyPresses(Key::Num2, RabbitButton)) MakeRabbit();
     if (KeyPresses(Key::Num3, FoxButton)) MakeFox();
-    ShowCooldowns();
 }
 
 bool ActionButton::KeyPresses(engine::Key key, const engine::Ref<engine::ui::Button>& button) {
     return engine::Input::GetKeyDown(key) && button && button->gameObject().activeInHierarchy();
-}
-
-void ActionButton::ShowCooldowns() const {
-    const GameManager& game = *GameManager::Instance();
-    SetFill(SlideCover.get(), game.SliddingRemainTime, kSlideCooldown);
-    SetFill(BearCover.get(), game.BearSummonRemainTime, kBearCooldown);
-    SetFill(RabbitCover.get(), game.RabbitSummonRemainTime, kDollCooldown);
-    SetFill(FoxCover.get(), game.FoxSummonRemainTime, kDollCooldown);
 }
 
 void ActionButton::attack() {
@@ -336,10 +318,6 @@ VEYLA_COMPONENT(ActionButton) {
     r.field("BearButton", &ActionButton::BearButton);
     r.field("RabbitButton", &ActionButton::RabbitButton);
     r.field("FoxButton", &ActionButton::FoxButton);
-    r.field("SlideCover", &ActionButton::SlideCover);
-    r.field("BearCover", &ActionButton::BearCover);
-    r.field("RabbitCover", &ActionButton::RabbitCover);
-    r.field("FoxCover", &ActionButton::FoxCover);
     r.op("attack", &ActionButton::attack);
     r.op("Sliding", &ActionButton::Sliding);
     r.op("MakeBear", &ActionButton::MakeBear);

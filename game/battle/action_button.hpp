@@ -5,7 +5,6 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
 #include "game/battle/player_animations.hpp"
 
 // The action button, the slide button and the three summon buttons, with the keyboard doing
@@ -16,12 +15,11 @@
 // cannonball into the cannon, a jewel into its statue) or throws a ball.
 //
 // Every routine started here runs on the battle controller (UiControl), so stopping its
-// routines at a battle's end stops a pick-up or a put-down half way too. The covers dim
-// each button by what is left of its cool-down.
+// routines at a battle's end stops a pick-up or a put-down half way too. The covers over the
+// buttons belong to the battle controller, which the game manager's frame timers keep up.
 class ActionButton : public engine::Component, public engine::Singleton<ActionButton> {
 public:
     engine::Ref<engine::ui::Button> Action, Slide, BearButton, RabbitButton, FoxButton;
-    engine::Ref<engine::ui::Image> SlideCover, BearCover, RabbitCover, FoxCover;
 
     void Start() override;
     void Update() override;
@@ -48,5 +46,4 @@ private:
     // The mother's bed: the story event its list holds for tonight.
     static void StartTonightsEvent(const engine::GameObject* bed);
     static bool KeyPresses(engine::Key key, const engine::Ref<engine::ui::Button>& button);
-    void ShowCooldowns() const;
 };

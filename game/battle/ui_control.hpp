@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
@@ -76,6 +78,10 @@ public:
     void PlayerHpbarSet();
     void EnermyhpBarNameSetting();
     void ResetSelect();
+    // A cool-down cover with its fill, and its text with the whole seconds left followed by
+    // "초", or hidden without seconds.
+    static void ShowCover(engine::ui::Image* cover, engine::ui::Text* seconds, float fill,
+                          std::optional<float> left);
     void SettingSortingLayerForPierrotmap(engine::Drawable* renderer);
     void SettingSortingLayerForIcemap(engine::Drawable* renderer, bool boss);
     void SettingSortingLayerForKrampus(engine::Drawable* renderer, bool boss);

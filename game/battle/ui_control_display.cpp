@@ -221,18 +221,20 @@ void UiControl::ResetSelect() {
         if (SlidingShadow) SlidingShadow->fillAmount = game.SliddingRemainTime / 5.0f;
         return;
     }
-    for (const auto& d : dolls) {
-        if (d.cover) d.cover->fillAmount = 0.0f;
-        if (d.seconds) {
-            d.seconds->gameObject().SetActive(true);
-            d.seconds->text = Seconds(0.0f);
-        }
-    }
+    for (const auto& d : dolls) ShowCover(d.cover.get(), d.seconds.get(), 0.0f, 0.0f);
     // The slide cover takes the seconds left as its fill here, not their share of the 5 s
     // cool-down: any slide still cooling shows its cover full until the frame timer takes
     // over on the next frame.
-    if (SlidingShadow) SlidingShadow->fillAmount = game.SliddingRemainTime;
+    ShowCover(SlidingShadow.get(), nullptr, game.SliddingRemainTime, std::nullopt);
     if (SlidingText) SlidingText->text = Seconds(game.SliddingRemainTime);
+}
+
+void UiControl::ShowCover(engine::ui::Image* cover, engine::ui::Text* seconds, float fill,
+                          std::optional<float> left) {
+    if (cover) cover->fillAmount = fill;
+    if (!seconds) return;
+    seconds->gameObject().SetActive(left.has_value());
+    if (left) seconds->text = Seconds(*left);
 }
 
 void UiControl::ShowBars() {

@@ -91,15 +91,55 @@ void GameManager::Update() {
 }
 
 void GameManager::RunFrameTimers() {
+    UiControl* ui = UiControl::FindInstance();
+    const PlayerControl* hands = PlayerControl::FindInstance();
+    // 3.
     if (NpcSummonCount > 0.0f) NpcSummonCount -= kFrameStep;
-    // The doll cool-downs pause with the time scale; the summon lock and the slide do not.
+    // 4. A doll on the map holds its cool-down and its cover stays full; the doll cool-downs
+    // pause with the time scale, the summon lock and the slide do not.
     const bool running = engine::Time::deltaTime() != 0.0f;
-    for (float* cooldown : {&BearSummonRemainTime, &RabbitSummonRemainTime, &FoxSummonRemainTime})
-        if (*cooldown > 0.0f && running) *cooldown -= kFrameStep;
-    if (SliddingRemainTime > 0.0f)
+    const struct {
+        float& cooldown;
+        float full;
+        bool onMap;
+        engine::Ref<engine::ui::Image> UiControl::*cover;
+        engine::Ref<engine::ui::Text> UiControl::*seconds;
+    } dolls[] = {
+        {BearSummonRemainTime, 20.0f, hands && hands->Bear, &UiControl::BearShadow,
+         &UiControl::BearRemainText},
+        {RabbitSummonRemainTime, 30.0f, hands && hands->rabbit, &UiControl::RabbitShadow,
+         &UiControl::RabbitRemainText},
+        {FoxSummonRemainTime, 30.0f, hands && hands->fox, &UiControl::FoxShadow,
+         &UiControl::FoxRemainText},
+    };
+    for (const auto& d : dolls) {
+        engine::ui::Image* cover = ui ? (ui->*d.cover).get() : nullptr;
+        engine::ui::Text* seconds = ui ? (ui->*d.seconds).get() : nullptr;
+        if (d.onMap) {
+            UiControl::ShowCover(cover, seconds, 1.0f, std::nullopt);
+        } else if (d.cooldown > 0.0f) {
+            if (running) d.cooldown -= kFrameStep;
+            UiControl::ShowCover(cover, seconds, d.cooldown / d.full, d.cooldown);
+        } else if (NpcSummonCount > 0.0f) {
+            UiControl::ShowCover(cover, seconds, NpcSummonCount, NpcSummonCount);
+        } else {
+            UiControl::ShowCover(cover, seconds, 0.0f, std::nullopt);
+        }
+    }
+    // 5. The slide's cover and seconds show only while it cools down.
+    engine::ui::Image* slideCover = ui ? ui->SlidingShadow.get() : nullptr;
+    engine::ui::Text* slideSeconds = ui ? ui->SlidingText.get() : nullptr;
+    if (SliddingRemainTime > 0.0f) {
         SliddingRemainTime -= kFrameStep;
-    else if (SliddingRemainTime < 0.0f)
+        if (slideCover) slideCover->gameObject().SetActive(true);
+        UiControl::ShowCover(slideCover, slideSeconds, SliddingRemainTime / 5.0f,
+                             SliddingRemainTime);
+    } else if (SliddingRemainTime < 0.0f) {
         SliddingRemainTime = 0.0f;
+    } else {
+        if (slideCover) slideCover->gameObject().SetActive(false);
+        if (slideSeconds) slideSeconds->gameObject().SetActive(false);
+    }
 }
 
 void GameManager::TimePass() {

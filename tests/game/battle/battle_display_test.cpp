@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/battle/hpui.hpp"
@@ -251,6 +252,48 @@ TEST_F(BattleDisplayTest, ResetSelectAfterALoad) {
     game->NpcSummonCount = 1.0f;
     ui->ResetSelect();
     EXPECT_FLOAT_EQ(ui->BearShadow->fillAmount, 0.0f);
+}
+
+TEST_F(BattleDisplayTest, TheFrameTimersKeepTheCoversAndSeconds) {
+    auto cover = [&](const char* name) { return Object(name)->AddComponent<engine::ui::Image>(); };
+    auto seconds = [&](const char* name) { return Object(name)->AddComponent<engine::ui::Text>(); };
+    ui->BearShadow = cover("BearShadow");
+    ui->RabbitShadow = cover("RabbitShadow");
+    ui->FoxShadow = cover("FoxShadow");
+    ui->SlidingShadow = cover("SlidingShadow");
+    ui->BearRemainText = seconds("BearRemainText");
+    ui->RabbitRemainText = seconds("RabbitRemainText");
+    ui->FoxRemainText = seconds("FoxRemainText");
+    ui->SlidingText = seconds("SlidingText");
+    // Right after a load the shared lock runs: every absent doll reads "0초".
+    game->NpcSummonCount = 1.0f;
+    Frames(10);
+    EXPECT_NEAR(ui->RabbitShadow->fillAmount, 0.8f, 1e-4f);
+    EXPECT_EQ(ui->RabbitRemainText->text, "0초");
+    EXPECT_TRUE(ui->RabbitRemainText->gameObject().activeSelf());
+    Frames(45);
+    EXPECT_EQ(ui->RabbitShadow->fillAmount, 0.0f);
+    EXPECT_FALSE(ui->RabbitRemainText->gameObject().activeSelf());
+    // A bear on the map holds its cool-down under a full cover; gone, it counts from 19.
+    game->BearSummonRemainTime = 20.0f;
+    hands->Bear = Doll("Bear", 100);
+    Frames(30);
+    EXPECT_EQ(game->BearSummonRemainTime, 20.0f);
+    EXPECT_EQ(ui->BearShadow->fillAmount, 1.0f);
+    EXPECT_FALSE(ui->BearRemainText->gameObject().activeSelf());
+    engine::Destroy(&hands->Bear->gameObject());
+    Frames(2);
+    EXPECT_EQ(ui->BearRemainText->text, "19초");
+    EXPECT_LT(ui->BearShadow->fillAmount, 1.0f);
+    // A slide: its cover and seconds show while it cools and go once it is done.
+    game->SliddingRemainTime = 5.0f;
+    Frames(1);
+    EXPECT_TRUE(ui->SlidingShadow->gameObject().activeSelf());
+    EXPECT_EQ(ui->SlidingText->text, "4초");
+    Frames(252);
+    EXPECT_EQ(game->SliddingRemainTime, 0.0f);
+    EXPECT_FALSE(ui->SlidingShadow->gameObject().activeSelf());
+    EXPECT_FALSE(ui->SlidingText->gameObject().activeSelf());
 }
 
 TEST_F(BattleDisplayTest, TheFakeBarTrailsAHitAfterASecond) {
