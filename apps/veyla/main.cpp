@@ -19,6 +19,8 @@
 #include "engine/replay/recording.hpp"
 #include "engine/script/script.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/devtools/autoplay.hpp"
+#include "game/devtools/rig_check.hpp"
 #include "game/devtools/story_check.hpp"
 
 namespace {
@@ -49,6 +51,8 @@ struct Options {
     std::string record;
     std::string replay;
     std::string dump;
+    bool autoplay = false;
+    int autoplayUntilDay = 0;
     long frames = -1;
 };
 
@@ -86,6 +90,7 @@ int CheckData(engine::World& world, const std::string& root) {
     engine::reflect::DataLoader loader(world, root);
     auto problems = loader.CheckAll();
     for (std::string& p : CheckStoryData(world, loader)) problems.push_back(std::move(p));
+    for (std::string& p : CheckRigData(world, loader)) problems.push_back(std::move(p));
     for (const std::string& p : problems) std::cerr << p << '\n';
     if (problems.empty()) std::cout << "data check: no problems\n";
     return problems.empty() ? 0 : 1;
@@ -126,6 +131,9 @@ int main(int argc, char** argv) {
     app.add_option("--record", o.record, "write the run's save folder, frames and input to FILE");
     app.add_option("--replay", o.replay, "play a recording back headless")->excludes("--script");
     app.add_option("--dump", o.dump, "write every controller's state to FILE at the end");
+    app.add_flag("--autoplay", o.autoplay, "play the story by itself through the interface");
+    app.add_option("--autoplay-until-day", o.autoplayUntilDay,
+                   "with --autoplay: stop with success in the house on day N");
     CLI11_PARSE(app, argc, argv);
 
     // 1. A replay brings its own first scene and save folder, and always runs headless.
@@ -164,6 +172,8 @@ int main(int argc, char** argv) {
     engine::reflect::DataLoader loader(world, o.data);
     loader.Install();
     // 2. A recording starts from the save folder as it is now.
+    Autoplay autoplay(world, {o.autoplayUntilDay});
+    if (o.autoplay) world.AddSystem(&autoplay);
     engine::replay::Recorder recorder(recording);
     if (!o.record.empty()) {
         recording = {engine::replay::ReadFolder(o.saveDir), o.scene, {}};
