@@ -7,6 +7,7 @@
 #include "game/core/play_information.hpp"
 #include "game/core/save_load_control.hpp"
 #include "game/services/google_play_support.hpp"
+#include "game/services/market.hpp"
 
 namespace {
 
@@ -166,6 +167,18 @@ void BattleReGame::GolobyForBattle() {
     UiControl::Instance()->LeaveForHouse(false);
 }
 
+void BattleReGame::SelectAds(int a) {
+    if (select) return;
+    select = true;
+    Market::Instance()->SelectAds(a);
+}
+
+void BattleReGame::ReleaseChoice() {
+    const UiControl* ui = UiControl::FindInstance();
+    if (ui && ui->Battlequest)
+        if (auto* panel = ui->Battlequest->GetComponent<BattleReGame>()) panel->select = false;
+}
+
 VEYLA_COMPONENT(BattleReGame) {
     r.field("FirstText", &BattleReGame::FirstText);
     r.field("SecondText", &BattleReGame::SecondText);
@@ -180,6 +193,7 @@ VEYLA_COMPONENT(BattleReGame) {
     r.op("GoTitle", &BattleReGame::GoTitle);
     r.op("OpenPause", &BattleReGame::OpenPause);
     r.op("GolobyForBattle", &BattleReGame::GolobyForBattle);
+    r.op("SelectAds", &BattleReGame::SelectAds);
     r.op("SetTextForRegame", &BattleReGame::SetTextForRegame);
     r.op("SetTextForNonGame", &BattleReGame::SetTextForNonGame);
     r.op("SetTextDoyouwantregame", &BattleReGame::SetTextDoyouwantregame);

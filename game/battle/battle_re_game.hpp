@@ -26,6 +26,9 @@ public:
     void GoTitle();
     void OpenPause();
     void GolobyForBattle();
+    void SelectAds(int a);
+    // Clears the latch of the battle-end panel of the current map, if there is one.
+    static void ReleaseChoice();
 
     void SetTextForRegame();
     void SetTextForNonGame();

@@ -149,8 +149,7 @@ void GameManager::TimePass() {
             for (const engine::Ref<Character>* doll : {&hands->Bear, &hands->rabbit, &hands->fox})
                 if (*doll) (*doll)->TimePass();
         // A reward choice that did not go through may be made again a beat later.
-        if (UiControl* ui = UiControl::FindInstance(); ui && ui->Battlequest && map > MAP_LOBY)
-            if (auto* panel = ui->Battlequest->GetComponent<BattleReGame>()) panel->select = false;
+        if (map > MAP_LOBY) BattleReGame::ReleaseChoice();
         if (Enermy) Enermy->TimePass();
         for (const engine::Ref<EnermyArmy>& minion : Armies)
             if (minion) minion->TimePass();
