@@ -16,23 +16,6 @@
 
 namespace {
 
-// Each scene with a story, and the template that holds its steps.
-struct StoryScene {
-    const char* scene;
-    const char* steps;
-};
-const StoryScene kScenes[] = {
-    {"Loby_Scene", "StoryLoby"},
-    {"PierrotMap", "StoryPierrotMap"},
-    {"IceMap", "StoryIceMap"},
-    {"VengersMap", "StoryVengersMap"},
-    {"Idelsutein", "StoryIdelsutein"},
-    {"gred", "StoryGred"},
-    {"Envy", "StoryEnvy"},
-    {"Id", "StoryId"},
-    {"Endding", "StoryEndding"},
-};
-
 constexpr int kFirstLetterStep = 81, kLastLetterStep = 87;
 constexpr int kTauntStep = 7, kTaunts = 7, kTauntsOnId = 6;
 constexpr int kLastNight = 8;  // the story position after the seventh battle
@@ -310,6 +293,21 @@ void CheckTables(MapType map, const std::vector<EventStep>& authored,
 
 }  // namespace
 
+const std::vector<StoryScene>& StoryScenes() {
+    static const std::vector<StoryScene> scenes = {
+        {"Loby_Scene", "StoryLoby"},
+        {"PierrotMap", "StoryPierrotMap"},
+        {"IceMap", "StoryIceMap"},
+        {"VengersMap", "StoryVengersMap"},
+        {"Idelsutein", "StoryIdelsutein"},
+        {"gred", "StoryGred"},
+        {"Envy", "StoryEnvy"},
+        {"Id", "StoryId"},
+        {"Endding", "StoryEndding"},
+    };
+    return scenes;
+}
+
 int ShownStep(const std::vector<EventStep>& steps, int n) {
     for (size_t hops = 0; hops <= steps.size(); ++hops) {
         if (!IsStep(steps, n)) return -1;
@@ -402,7 +400,7 @@ std::vector<std::string> CheckStoryData(engine::World& world, engine::reflect::D
     std::vector<std::string> problems;
     std::map<MapType, std::vector<EventStep>> steps;
     engine::Scene scratch("check");
-    for (const StoryScene& story : kScenes) {
+    for (const StoryScene& story : StoryScenes()) {
         MapType map = MAP_NONE;
         GameManager::MapOfScene(story.scene, map);
         const std::string file = std::string("data/templates/") + story.steps + ".json";
