@@ -100,8 +100,7 @@ TEST_F(MarketTest, TheWindowShowsEachOfferByItsLimitAndItsRest) {
     const Case cases[] = {
         {398, 0, true, false, false, ""},  // 398 still offers 8 more
         {406, 0, false, true, false, ""},  // the reward made it 406: sold out
-        {0, 61, false, false, true, "1 : 1"},
-        {0, 300, false, false, true, "5 : 0"},
+        {0, 61, false, false, true, "1 : 1"},  {0, 300, false, false, true, "5 : 0"},
         {0, 59, false, false, true, "0 : 59"},
     };
     for (const Case& c : cases) {
