@@ -71,19 +71,34 @@ void UiControl::Start() {
 }
 
 void UiControl::EnableUi() {
+    // 1.
     SetActiveIf(pause, true);
+    if (GameManager::Instance()->map == MAP_LOBY)
+        if (LobyManager* house = LobyManager::FindInstance()) house->ShowButtons(true);
     SetActiveIf(Attack, true);
     SetActiveIf(Joystic, true);
+    // 2.
+    if (GameManager::Instance()->battlestart) ShowBattleButtons(true);
     // 2.-3.
     ShowBars();
 }
 
 void UiControl::DisableUi() {
+    // 1.
+    if (GameManager::Instance()->map == MAP_LOBY)
+        if (LobyManager* house = LobyManager::FindInstance()) house->ShowButtons(false);
+    // 2.
     SetActiveIf(pause, false);
     SetActiveIf(Attack, false);
     SetActiveIf(Joystic, false);
+    ShowBattleButtons(false);
     // 3.-4.
     HideBars();
+}
+
+void UiControl::ShowBattleButtons(bool shown) {
+    for (const engine::Ref<engine::GameObject>* button : {&Bear, &Rabbit, &Fox, &SlidingButton})
+        SetActiveIf(*button, shown);
 }
 
 void UiControl::FocusCamera(engine::GameObject* on) {
@@ -219,9 +234,10 @@ void UiControl::NonSetBattle() {
     camera.SetSize(20.0f);
     StopAllRoutines();
     ShowQuestion(false);
-    SetActiveIf(pause, true);
-    SetActiveIf(Attack, true);
-    SetActiveIf(Joystic, true);
+    // The whole house interface comes back, the bag, market and ranking buttons included:
+    // showing only the pause button, the action button and the stick left those three
+    // hidden until the next conversation ended.
+    EnableUi();
     StartRoutine(AppearMap());
     StartRoutine(DisAppearInGameMenu());
 }
@@ -445,6 +461,10 @@ void UiControl::CloseAudioStart() {
     PlaySound(CloseAudio);
 }
 
+void UiControl::GetAudioStart() {
+    PlaySound(GetAudio);
+}
+
 void UiControl::PlaySound(const engine::Asset<engine::AudioClip>& clip) {
     if (AudioManager::Instance()->StopAudio || !Audio) return;
     Audio->clip = clip;
@@ -465,6 +485,11 @@ VEYLA_COMPONENT(UiControl) {
     r.field("BattlequestThirdText", &UiControl::BattlequestThirdText);
     r.field("pause", &UiControl::pause);
     r.field("Attack", &UiControl::Attack);
+    r.field("Bear", &UiControl::Bear);
+    r.field("Rabbit", &UiControl::Rabbit);
+    r.field("Fox", &UiControl::Fox);
+    r.field("SlidingButton", &UiControl::SlidingButton);
+    r.field("GetAudio", &UiControl::GetAudio);
     r.field("bullet", &UiControl::bullet);
     r.field("CanActiveAttack", &UiControl::CanActiveAttack);
     r.field("BossAppearTransform", &UiControl::BossAppearTransform);

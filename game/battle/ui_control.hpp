@@ -54,6 +54,10 @@ public:
     engine::Ref<engine::ui::Text> BattlequestText, BattlequestSecondText, BattlequestThirdText;
     engine::Ref<engine::GameObject> pause;   // the pause button
     engine::Ref<engine::GameObject> Attack;  // the action button
+    // The three summon buttons and the slide button, shown only while a battle runs; a
+    // scene may have no slide button.
+    engine::Ref<engine::GameObject> Bear, Rabbit, Fox, SlidingButton;
+    engine::Asset<engine::AudioClip> GetAudio;  // an item picked up
     // The night's small figure leaps onto the bed along this arc, its clock at double speed.
     engine::Ref<engine::GameObject> bullet;
     BallisticArc arc;
@@ -133,9 +137,11 @@ public:
     void SleepAudioStart();
     void ActAudioStart();
     void CloseAudioStart();
+    void GetAudioStart();
 
 private:
     void PlaySound(const engine::Asset<engine::AudioClip>& clip);
+    void ShowBattleButtons(bool shown);
     engine::Routine WaitAndSleep();
     engine::Routine DisAppearMap();
     engine::Routine AppearMap();
