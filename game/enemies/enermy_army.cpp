@@ -80,9 +80,13 @@ engine::Routine EnermyArmy::ShootImpl(std::function<void()> onComplete) {
 }
 
 void EnermyArmy::OnCompleteThrowSimulationMonster() {
-    // 5.
+    // 5. The appear sound ends with the flight: a source keeps the looping it started with,
+    // so only stopping it ends the loop.
     if (EnermyArmyAniControl* poses = GetComponent<EnermyArmyAniControl>())
-        if (poses->Audio) poses->Audio->loop = false;
+        if (poses->Audio) {
+            poses->Audio->loop = false;
+            poses->Audio->Stop();
+        }
     // Killed in flight: it falls dead and goes the moment it lands.
     if (Die) {
         IamDestroy();

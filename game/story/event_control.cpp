@@ -8,6 +8,7 @@
 #include "engine/core/time.hpp"
 #include "engine/reflect/registry.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/battle/little_ani_control.hpp"
 #include "game/battle/ui_control.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/character_manager.hpp"
@@ -38,6 +39,15 @@ void SwitchOffSound(engine::Component* owner) {
     if (!owner) return;
     for (engine::AudioSource* source : owner->gameObject().GetComponents<engine::AudioSource>())
         source->setEnabled(false);
+}
+
+// Sleep is allowed: whichever toy doll was hopping for the conversation stands again.
+void DollsStand() {
+    const LobyManager& house = *LobyManager::Instance();
+    for (const engine::Ref<engine::GameObject>* doll :
+         {&house.LittleBear, &house.LittleRabbit, &house.LittleFox})
+        if (*doll)
+            if (auto* poses = (*doll)->GetComponent<LittleAniControl>()) poses->AnimationIdle();
 }
 
 }  // namespace
@@ -160,6 +170,7 @@ engine::Routine EventControl::EndEvent(EventStep* MyEvent) {
             LightManager::Instance()->Light();
             MyEvent->DisableEvent = true;
             LobyManager::Instance()->CanSleep = true;
+            if (GameManager::Instance()->map == MAP_LOBY) DollsStand();
             break;
         case EventActiveType::Disable:
             LightManager::Instance()->Light();

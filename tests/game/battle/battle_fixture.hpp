@@ -24,7 +24,8 @@ namespace testbed {
 // game's own doll, missile and minion templates. Dolls and minions come from those templates.
 class BattleTest : public WorldTest {
 protected:
-    BattleTest() {
+    BattleTest()
+        : oldData_(engine::ContentRoots::data()), oldBaked_(engine::ContentRoots::baked()) {
         engine::ContentRoots::Set(VEYLA_TEST_DATA, VEYLA_BAKED_DATA);
         game = Object("GameManager")->AddComponent<GameManager>();
         record = Object("PlayInformation")->AddComponent<PlayInformation>();
@@ -100,6 +101,8 @@ protected:
     engine::GameObject* Made(const std::string& name) { return world.Find(name + "(Clone)"); }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
+    ~BattleTest() override { engine::ContentRoots::Set(oldData_, oldBaked_); }
+
     GameManager* game = nullptr;
     PlayInformation* record = nullptr;
     UiControl* ui = nullptr;
@@ -107,6 +110,9 @@ protected:
     Player* heroine = nullptr;
     PlayerControl* hands = nullptr;
     Enermy* boss = nullptr;
+
+private:
+    std::string oldData_, oldBaked_;
 };
 
 }  // namespace testbed
