@@ -293,6 +293,14 @@ void CheckTables(MapType map, const std::vector<EventStep>& authored,
 
 }  // namespace
 
+std::vector<std::string> CheckHouseObjects(const std::string& file,
+                                           const std::vector<EventStep>& steps,
+                                           const std::vector<engine::GameObject*>& roots) {
+    std::vector<std::string> problems;
+    HouseObjectsCheck(file, steps, problems).Run(roots);
+    return problems;
+}
+
 const std::vector<StoryScene>& StoryScenes() {
     static const std::vector<StoryScene> scenes = {
         {"Loby_Scene", "StoryLoby"},
@@ -431,8 +439,8 @@ std::vector<std::string> CheckStoryData(engine::World& world, engine::reflect::D
         add(CheckStepLinks(file, list));
         CheckTutorialsHaveAWindow(file, list, built, problems);
         if (map == MAP_LOBY)
-            HouseObjectsCheck(std::string("data/scenes/") + story.scene + ".json", list, problems)
-                .Run(built);
+            add(CheckHouseObjects(std::string("data/scenes/") + story.scene + ".json", list,
+                                  built));
         CheckTables(map, list, problems);
         world.DiscardDetached(built);
     }

@@ -7,6 +7,7 @@
 #include "game/story/event_step.hpp"
 
 namespace engine {
+class GameObject;
 class World;
 namespace reflect {
 class DataLoader;
@@ -45,6 +46,13 @@ std::vector<std::string> CheckNamedSteps(const std::string& file,
 // letters' paragraphs; on battle maps the seven taunts of step 7 and their red marker "a".
 std::vector<std::string> CheckStepTexts(const std::string& table, Country country, MapType map,
                                         const std::vector<EventStep>& steps);
+
+// The house's doors, beds and figures have an entry for every night, each a step; the bed
+// answers at every midnight, each night's figure speaks on its night, and each letter holds
+// the document of its night. `roots` are the house scene's objects.
+std::vector<std::string> CheckHouseObjects(const std::string& file,
+                                           const std::vector<EventStep>& steps,
+                                           const std::vector<engine::GameObject*>& roots);
 
 // The step a story object's entry really shows once displacements are followed, as
 // StartEvent does with the authored DisableEvent values; -1 when it shows nothing.
