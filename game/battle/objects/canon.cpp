@@ -1,0 +1,53 @@
+#include "game/battle/objects/canon.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/reflect/registry.hpp"
+#include "game/battle/objects/cannonball.hpp"
+#include "game/battle/objects/effect_obj.hpp"
+#include "game/core/character_manager.hpp"
+
+namespace {
+constexpr float kLoading = 1.5f;
+}
+
+void Canon::Start() {
+    Audio = GetComponent<engine::AudioSource>();
+}
+
+void Canon::RemakeShot() {
+    // 1.
+    if (active) return;
+    StartRoutine(Shot());
+}
+
+engine::Routine Canon::Shot() {
+    // 2.
+    if (Audio) Audio->PlayOneShot(SetAudio);
+    objstate = OBJ_PREPARE;
+    active = true;
+    co_await engine::Wait{kLoading};
+    // 3.
+    if (Audio) Audio->PlayOneShot(FireAudio);
+    const engine::Vector3 mouth =
+        CanonStartPos ? CanonStartPos->position() : transform().position();
+    ShowEffect(CanonStartEffect, mouth);
+    const CharacterManager& factory = *CharacterManager::Instance();
+    if (factory.FirCanonball) {
+        engine::GameObject* fired = engine::Instantiate(*factory.FirCanonball);
+        if (Cannonball* ball = fired->GetComponent<Cannonball>()) ball->StartBound(*this);
+    }
+    active = false;
+    objstate = OBJ_IDLE;
+}
+
+VEYLA_COMPONENT(Canon) {
+    r.inherits<Object>();
+    r.field("Audio", &Canon::Audio);
+    r.field("SetAudio", &Canon::SetAudio);
+    r.field("FireAudio", &Canon::FireAudio);
+    r.field("myvec", &Canon::myvec);
+    r.field("CanonStartPos", &Canon::CanonStartPos);
+    r.field("CanonStartEffect", &Canon::CanonStartEffect);
+    r.field("active", &Canon::active);
+    r.op("RemakeShot", &Canon::RemakeShot);
+}
