@@ -85,7 +85,12 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
 
 void SdlRenderer::Append(SDL_Texture* texture, Vector2 uvScale, Vector2 uvOffset,
                          std::span<const Vertex> vertices, std::span<const int> indices) {
-    if (texture != batch_.texture) Flush();
+    if (texture != batch_.texture) {
+        Flush();
+        int w = 0, h = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        batch_.texels = {static_cast<float>(w), static_cast<float>(h)};
+    }
     batch_.texture = texture;
     const int base = static_cast<int>(batch_.vertices.size());
     for (const Vertex& v : vertices) {
@@ -105,9 +110,12 @@ void SdlRenderer::Append(SDL_Texture* texture, Vector2 uvScale, Vector2 uvOffset
 
 void SdlRenderer::AddTriangle(int a, int b, int c) {
     auto& v = batch_.vertices;
+    const Vector2 texels = batch_.texels;
     auto length = [&](int p, int q) {
-        return std::max(std::fabs(v[p].position.x - v[q].position.x),
-                        std::fabs(v[p].position.y - v[q].position.y));
+        return std::max({std::fabs(v[p].position.x - v[q].position.x),
+                         std::fabs(v[p].position.y - v[q].position.y),
+                         std::fabs(v[p].tex_coord.x - v[q].tex_coord.x) * texels.x,
+                         std::fabs(v[p].tex_coord.y - v[q].tex_coord.y) * texels.y});
     };
     const float ab = length(a, b), bc = length(b, c), ca = length(c, a);
     if (std::max({ab, bc, ca}) <= maxTriangleExtent_) {

@@ -51,13 +51,16 @@ public:
 protected:
     // SDL's software rasteriser works in 16.16 fixed point and overflows on triangles much
     // over a thousand pixels: a full-screen background would come out sheared along its
-    // diagonal and a full-screen black square not at all. Its triangles are kept smaller.
+    // diagonal and a full-screen black square not at all. Its triangles are kept smaller, on
+    // the screen and in the texture both (a 3000-texel arena drawn at a quarter of its size
+    // crashed it).
     float maxTriangleExtent_ = 0.0f;  // 0: no limit
 
 private:
     // Triangles waiting to go to SDL as one draw.
     struct Batch {
         SDL_Texture* texture = nullptr;
+        Vector2 texels;  // the texture's size; (0, 0) without one
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
