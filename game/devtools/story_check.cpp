@@ -7,8 +7,8 @@
 #include "engine/core/world.hpp"
 #include "engine/reflect/data_loader.hpp"
 #include "game/battle/npc.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/core/save_load_control.hpp"
+#include "game/devtools/story_source.hpp"
 #include "game/house/loby_manager.hpp"
 #include "game/story/event_control.hpp"
 #include "game/story/speaker_portraits.hpp"
@@ -36,18 +36,6 @@ std::vector<int> StepsReadByTheGame(MapType map) {
     if (map == MAP_LOBY) return {81, 82, 83, 84, 85, 86, 87};
     if (map >= MAP_PIERROT && map <= MAP_ID) return {6, kTauntStep};
     return {};
-}
-
-const char* LanguageName(Country country) {
-    switch (country) {
-        case Country::Korean:
-            return "Korean";
-        case Country::EngLand:
-            return "English";
-        case Country::Japanese:
-            return "Japanese";
-    }
-    return "?";
 }
 
 const char* FaceName(Face face) {
@@ -274,20 +262,15 @@ void CheckTutorialsHaveAWindow(const std::string& file, const std::vector<EventS
                                ": a tutorial, but the scene has no tutorial window to close it");
 }
 
-// Each language's table written over a copy of the authored list, as a scene load does.
+// Each language's table written over a copy of the authored list, as a scene load does; a
+// table that cannot be read, and its bad rows, are the table check's to report.
 void CheckTables(MapType map, const std::vector<EventStep>& authored,
                  std::vector<std::string>& problems) {
-    const SaveLoadControl tables;
     for (Country country : {Country::Korean, Country::EngLand, Country::Japanese}) {
-        const std::string* table = tables.DialogueTable(map, country);
-        if (!table) continue;
-        const std::string file = "data/" + SaveLoadControl::DialogueFile(*table);
-        std::optional<TextAsset> text = csvreader::Load(SaveLoadControl::DialogueFile(*table));
-        if (!text) continue;  // reported by the table check
-        std::vector<EventStep> steps = authored;
-        (void)ApplyDialogueRows(csvreader::Read(*text), steps, *table);  // bad rows: likewise
-        for (std::string& p : CheckStepTexts(file, country, map, steps))
-            problems.push_back(std::move(p));
+        std::string file;
+        if (auto steps = StepsInLanguage(authored, map, country, &file))
+            for (std::string& p : CheckStepTexts(file, country, map, *steps))
+                problems.push_back(std::move(p));
     }
 }
 
@@ -299,21 +282,6 @@ std::vector<std::string> CheckHouseObjects(const std::string& file,
     std::vector<std::string> problems;
     HouseObjectsCheck(file, steps, problems).Run(roots);
     return problems;
-}
-
-const std::vector<StoryScene>& StoryScenes() {
-    static const std::vector<StoryScene> scenes = {
-        {"Loby_Scene", "StoryLoby"},
-        {"PierrotMap", "StoryPierrotMap"},
-        {"IceMap", "StoryIceMap"},
-        {"VengersMap", "StoryVengersMap"},
-        {"Idelsutein", "StoryIdelsutein"},
-        {"gred", "StoryGred"},
-        {"Envy", "StoryEnvy"},
-        {"Id", "StoryId"},
-        {"Endding", "StoryEndding"},
-    };
-    return scenes;
 }
 
 int ShownStep(const std::vector<EventStep>& steps, int n) {
@@ -406,48 +374,29 @@ std::vector<std::string> CheckStepTexts(const std::string& table, Country countr
 
 std::vector<std::string> CheckStoryData(engine::World& world, engine::reflect::DataLoader& loader) {
     std::vector<std::string> problems;
+    auto add = [&](std::vector<std::string> more) {
+        for (std::string& p : more) problems.push_back(std::move(p));
+    };
     std::map<MapType, std::vector<EventStep>> steps;
-    engine::Scene scratch("check");
-    for (const StoryScene& story : StoryScenes()) {
-        MapType map = MAP_NONE;
-        GameManager::MapOfScene(story.scene, map);
-        const std::string file = std::string("data/templates/") + story.steps + ".json";
-        std::vector<engine::GameObject*> built;
-        try {
-            built = loader.BuildScene(story.scene, scratch);
-        } catch (const engine::LoadError&) {
-            continue;  // the scene's own problem is reported by the scene check
-        }
-        const EventControl* events = nullptr;
-        for (engine::GameObject* root : built)
-            if (!events) events = root->GetComponentInChildren<EventControl>(true);
-        if (!events) {
-            problems.push_back(std::string(story.scene) + ": no EventControl");
-            world.DiscardDetached(built);
-            continue;
-        }
-        const std::vector<EventStep>& list = events->eventstep;
-        steps[map] = list;
-        auto add = [&](std::vector<std::string> more) {
-            for (std::string& p : more) problems.push_back(std::move(p));
-        };
-        add(CheckNamedSteps(file, list, EventsStartedByTheGame(map)));
-        add(CheckNamedSteps(file, list, StepsReadByTheGame(map)));
-        for (int n : EventsStartedByTheGame(map))
+    add(ForEachStory(world, loader, false, [&](const LoadedStory& story) {
+        const std::string& file = story.stepsFile;
+        const std::vector<EventStep>& list = story.steps;
+        steps[story.map] = list;
+        add(CheckNamedSteps(file, list, EventsStartedByTheGame(story.map)));
+        add(CheckNamedSteps(file, list, StepsReadByTheGame(story.map)));
+        for (int n : EventsStartedByTheGame(story.map))
             if (IsStep(list, n) && !ShowsSomething(list[n]))
                 problems.push_back(StepPlace(file, n) + ": started by the game, but shows nothing");
         add(CheckStepLinks(file, list));
-        CheckTutorialsHaveAWindow(file, list, built, problems);
-        if (map == MAP_LOBY)
-            add(CheckHouseObjects(std::string("data/scenes/") + story.scene + ".json", list,
-                                  built));
-        CheckTables(map, list, problems);
-        world.DiscardDetached(built);
-    }
-    for (std::string& p : CheckDialogueTables([&](MapType map) -> const std::vector<EventStep>* {
-             auto it = steps.find(map);
-             return it == steps.end() ? nullptr : &it->second;
-         }))
-        problems.push_back(std::move(p));
+        CheckTutorialsHaveAWindow(file, list, story.built, problems);
+        if (story.map == MAP_LOBY)
+            add(CheckHouseObjects(std::string("data/scenes/") + story.source.scene + ".json", list,
+                                  story.built));
+        CheckTables(story.map, list, problems);
+    }));
+    add(CheckDialogueTables([&](MapType map) -> const std::vector<EventStep>* {
+        auto it = steps.find(map);
+        return it == steps.end() ? nullptr : &it->second;
+    }));
     return problems;
 }

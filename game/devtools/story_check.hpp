@@ -14,13 +14,6 @@ class DataLoader;
 }
 }  // namespace engine
 
-// Each scene with a story, in the order of play, and the template that holds its steps.
-struct StoryScene {
-    const char* scene;  // "Loby_Scene"
-    const char* steps;  // "StoryLoby", under data/templates/
-};
-const std::vector<StoryScene>& StoryScenes();
-
 // The story's part of the data check. Each report names where to look: the file, then the
 // step, the line and the language ("data/dialogue/KoreanLobyText.csv: step 12, line 3
 // (Korean): speaker '베일라' has no portrait").

@@ -14,11 +14,7 @@
 #include "engine/core/world.hpp"
 #include "engine/reflect/data_loader.hpp"
 #include "game/battle/npc.hpp"
-#include "game/core/game_manager.hpp"
-#include "game/core/save_load_control.hpp"
-#include "game/devtools/story_check.hpp"
-#include "game/house/loby_manager.hpp"
-#include "game/story/event_control.hpp"
+#include "game/devtools/story_source.hpp"
 
 namespace {
 
@@ -256,7 +252,6 @@ int main(int argc, char** argv) {
     engine::ContentRoots::Set(data, argv[2]);
     engine::World world;
     engine::reflect::DataLoader loader(world, data);
-    engine::Scene scratch("script");
 
     struct SceneStory {
         MapType map;
@@ -264,31 +259,16 @@ int main(int argc, char** argv) {
         std::map<int, std::vector<std::string>> starts;
     };
     std::vector<SceneStory> scenes;
-    for (const StoryScene& story : StoryScenes()) {
-        SceneStory scene;
-        GameManager::MapOfScene(story.scene, scene.map);
-        std::vector<engine::GameObject*> built;
-        try {
-            built = loader.BuildScene(story.scene, scratch);
-        } catch (const engine::LoadError& e) {
-            std::cerr << e.what() << '\n';
-            return 1;
-        }
-        const EventControl* events = nullptr;
-        for (engine::GameObject* root : built)
-            if (!events) events = root->GetComponentInChildren<EventControl>(true);
-        if (!events) {
-            std::cerr << story.scene << ": no EventControl\n";
-            return 1;
-        }
-        scene.steps = events->eventstep;
-        for (auto& [n, why] : StartedByTheGame(scene.map)) scene.starts[n].push_back(why);
-        if (scene.map == MAP_LOBY) AddObjectStarts(built, scene.starts);
-        world.DiscardDetached(built);
-        scenes.push_back(std::move(scene));
-    }
+    const std::vector<std::string> problems =
+        ForEachStory(world, loader, true, [&](const LoadedStory& story) {
+            SceneStory scene{story.map, story.steps, {}};
+            for (auto& [n, why] : StartedByTheGame(scene.map)) scene.starts[n].push_back(why);
+            if (scene.map == MAP_LOBY) AddObjectStarts(story.built, scene.starts);
+            scenes.push_back(std::move(scene));
+        });
+    for (const std::string& p : problems) std::cerr << p << '\n';
+    if (!problems.empty()) return 1;
 
-    const SaveLoadControl tables;
     for (const Language& language : kLanguages) {
         std::ostringstream md;
         md << "# Veyla: the script in " << language.name << "\n\n"
@@ -297,19 +277,15 @@ int main(int argc, char** argv) {
            << "*.csv`) and each scene's story steps (`data/templates/Story*.json`); the test suite "
               "writes it again on every run, so change those files, not this one.\n\n";
         for (SceneStory& scene : scenes) {
-            std::vector<EventStep> steps = scene.steps;
-            const std::string* table = tables.DialogueTable(scene.map, language.country);
-            std::optional<TextAsset> text =
-                table ? csvreader::Load(SaveLoadControl::DialogueFile(*table)) : std::nullopt;
-            if (!text) {
-                std::cerr << (table ? *table : std::string("?")) << ": cannot read the table\n";
+            std::string table;
+            std::optional<std::string> problem;
+            auto steps =
+                StepsInLanguage(scene.steps, scene.map, language.country, &table, &problem);
+            if (!steps || problem) {
+                std::cerr << (problem ? *problem : table + ": cannot read the table") << '\n';
                 return 1;
             }
-            if (auto problem = ApplyDialogueRows(csvreader::Read(*text), steps, *table)) {
-                std::cerr << *problem << '\n';
-                return 1;
-            }
-            WriteScene(md, scene.map, steps, scene.starts);
+            WriteScene(md, scene.map, *steps, scene.starts);
         }
         const std::string file = out + "/script-" + language.code + ".md";
         std::ofstream write(file, std::ios::binary | std::ios::trunc);
