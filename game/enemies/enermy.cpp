@@ -25,6 +25,9 @@ constexpr int kMinionLayer = 15;
 constexpr int kTauntStep = 7;          // the story step whose lines are the taunts
 constexpr int kTauntBeats = 10;        // cool-down beats between two taunts
 constexpr float kFollowSpeed = 20.0f;  // units a second while flying at the heroine
+// Ordinary taunts are written in the bubbles' dark ink: white letters vanish on the cream
+// bubble. The lines marked "a" stay red.
+constexpr engine::Color kTauntInk{0x3a / 255.0f, 0x24 / 255.0f, 0x18 / 255.0f, 1.0f};
 
 bool Alive(const engine::Ref<Character>& doll) {
     const auto* ally = dynamic_cast<const NpcCharacter*>(doll.get());
@@ -193,7 +196,7 @@ void Enermy::TalkEnermy() {
     // 4.
     SpeechControler::Instance()->AddSpeechBubble(
         gameObject(), taunts.EventSpeak[size_t(i)], SpeechbubbleType::MIDDLE, 3.0f,
-        red ? engine::Color::red() : engine::Color::white(), engine::Vector3(0, 10, 0));
+        red ? engine::Color::red() : kTauntInk, engine::Vector3(0, 10, 0));
 }
 
 void Enermy::attackPatternSelect() {
