@@ -160,6 +160,27 @@ TEST_F(JoystickTest, ThePushDecidesWhichSideIsSearched) {
     }
 }
 
+// A wall is any solid collider; the dolls, doors and beds are triggers she walks in front of.
+TEST_F(JoystickTest, AWallStopsHerFeetAndAPushIntoItSlidesAlongIt) {
+    Thing("Wall", "Untagged", {0, 1})->size = {20, 1};  // its edge at y 0.5
+    Thing("Doll", "NPC", {1, 0})->isTrigger = true;
+    stick->moveflag = true;
+    stick->JoyVec = engine::Vector3(1, 1, 0).normalized();
+    Frames(120);
+    const engine::Vector3 at = heroine->transform().position();
+    EXPECT_LE(at.y, 0.25f) << "her feet stop at the wall";
+    EXPECT_GT(at.y, 0.2f);
+    EXPECT_GT(at.x, 1.2f) << "she slides along it, past the doll";
+}
+
+TEST_F(JoystickTest, PutInsideAWallByTheStorySheMayWalkOutOfIt) {
+    Thing("Wall", "Untagged", {0, 0})->size = {4, 4};
+    stick->moveflag = true;
+    stick->JoyVec = {1, 0};
+    Frames(60);
+    EXPECT_GT(heroine->transform().position().x, 0.9f);
+}
+
 TEST_F(JoystickTest, StraightUpNeitherTurnsHerNorSearches) {
     heroine->viewdirection = VIEW_LEFT;
     stick->moveflag = true;

@@ -315,4 +315,35 @@ TEST_F(LobyManagerTest, AFigureStartsItsNightsEventOrGivesTheActionButtonBack) {
     }
 }
 
+// The house's bag, market and ranking buttons come and go with the interface in the house;
+// the summon and slide buttons show only while a battle runs.
+TEST_F(LobyManagerTest, TheInterfaceShowsTheHousesButtonsAndNoSummonsInTheHouse) {
+    UiControl& ui = *UiControl::Instance();
+    house->Bag = Object("BagButton");
+    house->market = Object("MarketButton");
+    house->ranking = Object("RankingButton");
+    ui.Attack = Object("Action");
+    ui.Bear = Object("Bear");
+    ui.SlidingButton = Object("Slide");
+    ui.DisableUi();
+    EXPECT_FALSE(house->market->activeSelf());
+    EXPECT_FALSE(house->Bag->activeSelf());
+    EXPECT_FALSE(ui.Attack->activeSelf());
+    ui.EnableUi();
+    EXPECT_TRUE(house->market->activeSelf());
+    EXPECT_TRUE(house->ranking->activeSelf());
+    EXPECT_TRUE(ui.Attack->activeSelf());
+    EXPECT_FALSE(ui.Bear->activeSelf()) << "no summons in the house";
+    EXPECT_FALSE(ui.SlidingButton->activeSelf());
+
+    game->map = MAP_PIERROT;
+    game->battlestart = true;
+    ui.EnableUi();
+    EXPECT_TRUE(ui.Bear->activeSelf());
+    EXPECT_TRUE(ui.SlidingButton->activeSelf());
+    ui.DisableUi();
+    EXPECT_FALSE(ui.Bear->activeSelf());
+    EXPECT_TRUE(house->market->activeSelf()) << "a battle map's interface leaves the house alone";
+}
+
 }  // namespace
