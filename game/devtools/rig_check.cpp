@@ -270,6 +270,7 @@ const std::vector<GameRig>& GameRigs() {
         {"little_greed", kShelf},
         {"little_envy", kShelf},
         {"little_id", kShelf},
+        {"family", {"idle", "move"}},
     };
     return rigs;
 }
