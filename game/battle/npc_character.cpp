@@ -5,9 +5,11 @@
 
 #include "engine/core/world.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/battle/hpui.hpp"
 #include "game/battle/missile.hpp"
 #include "game/battle/npc_ani_control.hpp"
 #include "game/battle/player_control.hpp"
+#include "game/battle/ui_control.hpp"
 #include "game/core/character_manager.hpp"
 #include "game/core/game_manager.hpp"
 
@@ -147,14 +149,33 @@ engine::Routine NpcCharacter::Damage(int a) {
     co_await engine::Wait{0.2f};
     if (!self) co_return;
     CharacterState = STATE_IDLE;
-    // 3.-4. The health bars follow with the battle display.
     NpcAniControl* poses = Animations();
+    HPUI* bar = HealthBar();
     if (Hp <= 0) {
+        // 3.
+        if (bar) bar->gameObject().SetActive(false);
         if (poses) poses->AnimationDie();
         CharacterState = STATE_DIE;
     } else {
+        // 4.
         if (poses) poses->AnimationHit();
         CharacterState = STATE_DAMAGE;
+        if (bar) bar->StartingHealth(this);
+    }
+}
+
+HPUI* NpcCharacter::HealthBar() const {
+    const UiControl* ui = UiControl::FindInstance();
+    if (!ui) return nullptr;
+    switch (CharacterName) {
+        case NPC_BEAR:
+            return ui->BearHp.get();
+        case NPC_RABBIT:
+            return ui->RabbitHp.get();
+        case NPC_FOX:
+            return ui->FoxHp.get();
+        default:
+            return nullptr;
     }
 }
 

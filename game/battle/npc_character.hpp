@@ -4,6 +4,7 @@
 #include "engine/core/routine.hpp"
 #include "game/battle/character.hpp"
 
+class HPUI;
 class NpcAniControl;
 
 // One of Veyla's three dolls fighting beside her: the bear, the rabbit or the fox, summoned by
@@ -40,6 +41,8 @@ public:
     void ChangeTarTr(engine::Transform* tr) { TarTr = tr; }
 
     NpcAniControl* Animations() const;
+    // Its bar on the battle display: BearHp, RabbitHp or FoxHp.
+    HPUI* HealthBar() const;
 
 private:
     // The boss holds a special move that the dolls must not disturb (Krampus's flight,

@@ -5,6 +5,8 @@
 #include "engine/nav/nav_agent.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/battle/character.hpp"
+#include "game/battle/hpui.hpp"
+#include "game/battle/npc_character.hpp"
 #include "game/battle/ui_control.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/play_information.hpp"
@@ -19,6 +21,18 @@ namespace {
 void DestroyChildren(engine::GameObject& parent) {
     for (engine::Transform* child : parent.transform().children())
         engine::Destroy(&child->gameObject());
+}
+
+// A doll's display comes on with every band and the trailing bar full.
+void ShowFull(HPUI& bar) {
+    bar.gameObject().SetActive(true);
+    for (engine::ui::Slider* band :
+         {bar.FakeHpBar.get(), bar.RealHpBar.get(), bar.RealHpBarOne.get(), bar.RealHpBarTwo.get(),
+          bar.RealHpBarThree.get()})
+        if (band) {
+            band->gameObject().SetActive(true);
+            band->value = band->maxValue;
+        }
 }
 
 void EnableAgent(engine::GameObject& combatant) {
@@ -127,6 +141,9 @@ void CharacterManager::MakeDoll(const engine::TemplateRef& doll, int healthTenth
     }
     // 8. A doll draws the boss away from the heroine, the bear first.
     if (game.Enermy) game.Enermy->ReTargetting();
+    // 9.
+    if (auto* summoned = dynamic_cast<NpcCharacter*>(ally))
+        if (HPUI* bar = summoned->HealthBar()) ShowFull(*bar);
     // 10.
     EnableAgent(*made);
 }
