@@ -12,6 +12,8 @@
 #include "game/battle/ui_control.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/play_information.hpp"
+#include "game/services/games_service.hpp"
+#include "game/services/google_play_support.hpp"
 #include "game/story/event_control.hpp"
 #include "support/world_fixture.hpp"
 
@@ -344,6 +346,27 @@ TEST_F(LobyManagerTest, TheInterfaceShowsTheHousesButtonsAndNoSummonsInTheHouse)
     ui.DisableUi();
     EXPECT_FALSE(ui.Bear->activeSelf());
     EXPECT_TRUE(house->market->activeSelf()) << "a battle map's interface leaves the house alone";
+}
+
+// A games service that only counts what it is asked to show.
+class ListCounter final : public GamesService {
+public:
+    int shown = 0;
+    bool IsAuthenticated() const override { return true; }
+    void Authenticate(SignInDone done) override {
+        if (done) done(true, "Veyla");
+    }
+    void SignOut() override {}
+    void ReportProgress(const std::string&, double, ReportDone) override {}
+    void ShowAchievementsUI() override { ++shown; }
+};
+
+TEST_F(LobyManagerTest, TheRankingButtonOpensTheGamesServicesList) {
+    ListCounter service;
+    GooglePlaySupport::UseService(&service);
+    house->ViewRanking();
+    GooglePlaySupport::UseService(nullptr);
+    EXPECT_EQ(service.shown, 1);
 }
 
 }  // namespace
