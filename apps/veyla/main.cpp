@@ -22,6 +22,7 @@
 #include "game/devtools/autoplay.hpp"
 #include "game/devtools/rig_check.hpp"
 #include "game/devtools/story_check.hpp"
+#include "game/devtools/text_fit_check.hpp"
 
 namespace {
 
@@ -90,6 +91,7 @@ int CheckData(engine::World& world, const std::string& root) {
     engine::reflect::DataLoader loader(world, root);
     auto problems = loader.CheckAll();
     for (std::string& p : CheckStoryData(world, loader)) problems.push_back(std::move(p));
+    for (std::string& p : CheckTextFit(world, loader)) problems.push_back(std::move(p));
     for (std::string& p : CheckRigData(world, loader)) problems.push_back(std::move(p));
     for (const std::string& p : problems) std::cerr << p << '\n';
     if (problems.empty()) std::cout << "data check: no problems\n";
