@@ -91,6 +91,11 @@ engine::GameObject* CharacterManager::MakeBoss(const engine::TemplateRef& boss) 
     // 4.
     if (auto* animations = made->GetComponent<EnermyAniControl>()) animations->AnimationIdle();
     EnableAgent(*made);
+    // 5. The boss's bar spans its whole health.
+    const Enermy* entered = GameManager::Instance()->Enermy.get();
+    if (HPUI* bar = ui.EnermyHpBar.get(); bar && entered)
+        for (engine::ui::Slider* slider : {bar->RealHpBar.get(), bar->FakeHpBar.get()})
+            if (slider) slider->maxValue = slider->value = static_cast<float>(entered->Hp);
     return made;
 }
 
