@@ -5,6 +5,7 @@
 #include "engine/physics/box_collider_2d.hpp"
 #include "game/battle/battle_fixture.hpp"
 #include "game/enemies/enermy_army_ani_control.hpp"
+#include "game/enemies/tentalcle.hpp"
 
 namespace testbed {
 namespace {
@@ -82,7 +83,8 @@ TEST_F(EnermyArmyTest, ABlastHurtsTheHeroineAndEveryDollInItsBoxAndNoOneOutside)
     NpcCharacter* nearToo = Summon(&CharacterManager::MakeRabbit, {-8, -8, -5});
     NpcCharacter* far = Summon(&CharacterManager::MakeFox, {-40, 20, -5});
     // They stay where they are put, and the fox does not shoot the bomber first.
-    for (NpcCharacter* doll : {near, nearToo, far}) doll->agent->setEnabled(false);
+    for (NpcCharacter* doll : {near, nearToo, far})
+        doll->GetComponent<engine::NavAgent>()->setEnabled(false);
     far->attacktype = ::MonsterAttackType::Near;
     const int bearHp = near->Hp, rabbitHp = nearToo->Hp, foxHp = far->Hp;
     engine::Ref<EnermyArmy> alive(bomber);
@@ -102,7 +104,8 @@ TEST_F(EnermyArmyTest, ABlastHurtsTheHeroineAndEveryDollInItsBoxAndNoOneOutside)
 TEST_F(EnermyArmyTest, ABiteHurtsOnlyTheHeroineNotADollInTheBox) {
     EnermyArmy* ghost = Throw("IceGhost", {-6, -10, 0});
     NpcCharacter* bear = Summon(&CharacterManager::MakeBear, {-3, -10, -5});
-    bear->agent->setEnabled(false);  // it waits beside her instead of going for the boss
+    bear->GetComponent<engine::NavAgent>()->setEnabled(
+        false);  // it waits beside her instead of going for the boss
     const int bearHp = bear->Hp;
     FramesUntil([&] { return heroine->Hp < 100; }, 600);
     EXPECT_EQ(heroine->Hp, 100 - ghost->atk);
@@ -120,6 +123,33 @@ TEST_F(EnermyArmyTest, MinionsThatNeverAttackStandStillWithinReach) {
         EXPECT_TRUE(dog->agent->isStopped);
         engine::Destroy(&dog->gameObject());
         game->Armies.clear();
+        Frames(1);
+    }
+}
+
+// A tentacle rises for 2.6 s, then strikes the first figure in its reach once and is gone a
+// second later; Id's second phase makes it hurt more.
+TEST_F(EnermyArmyTest, ATentacleStrikesOneFigureOnceAfterRising) {
+    for (const bool phaseTwo : {false, true}) {
+        boss->PhaseTwo = phaseTwo;
+        heroine->Hp = 100;
+        NpcCharacter* bear = Summon(&CharacterManager::MakeBear, {0.5f, -10, -5});
+        bear->GetComponent<engine::NavAgent>()->setEnabled(false);
+        const int bearHp = bear->Hp;
+        engine::GameObject* made = engine::Instantiate(*Template("Tentalcle"));
+        made->transform().setPosition({0, -10, 0});
+        engine::Ref<Tentalcle> tentacle(made->GetComponent<Tentalcle>());
+        Seconds(2.5f);
+        EXPECT_EQ(tentacle->objstate, OBJ_PREPARE);
+        EXPECT_EQ(heroine->Hp, 100);
+        Seconds(0.2f);
+        EXPECT_EQ(tentacle->objstate, OBJ_ACTIVE);
+        EXPECT_EQ(heroine->Hp, 100 - (phaseTwo ? 18 : 15));
+        EXPECT_EQ(bear->Hp, bearHp);
+        Seconds(1.05f);
+        EXPECT_FALSE(tentacle);
+        EXPECT_EQ(heroine->Hp, 100 - (phaseTwo ? 18 : 15));
+        engine::Destroy(&bear->gameObject());
         Frames(1);
     }
 }
