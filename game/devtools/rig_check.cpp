@@ -190,6 +190,7 @@ void CheckRigFiles(const std::string& root, std::vector<std::string>& problems) 
         }
         if (!rig) continue;
         Append(problems, CheckRigPictures(file, *rig, root + "/art"));
+        Append(problems, CheckEffectSlots(file, *rig));
         for (const GameRig& expected : GameRigs())
             if (name == expected.rig) Append(problems, CheckGameRig(file, *rig, expected));
     }
@@ -225,6 +226,27 @@ std::vector<std::string> CheckRigPictures(const std::string& file, const engine:
                     problems.push_back(file + ": skin '" + skin.name + "', slot '" +
                                        rig.slots[slot].name + "', attachment '" + name +
                                        "' shows '" + attachment.image + "', which has no drawing");
+    return problems;
+}
+
+std::vector<std::string> CheckEffectSlots(const std::string& file, const engine::RigData& rig) {
+    std::vector<std::string> problems;
+    for (size_t slot = 0; slot < rig.slots.size(); ++slot) {
+        if (!rig.slots[slot].name.starts_with("fx_")) continue;
+        for (const engine::AnimationData& animation : rig.animations) {
+            auto timeline =
+                std::find_if(animation.slots.begin(), animation.slots.end(),
+                             [&](const auto& t) { return t.slot == static_cast<int>(slot); });
+            const bool hidden = timeline != animation.slots.end() &&
+                                !timeline->attachment.empty() &&
+                                timeline->attachment.front().time == 0.0f &&
+                                timeline->attachment.front().value.empty();
+            if (!hidden)
+                problems.push_back(file + ": animation '" + animation.name +
+                                   "' does not hide the effect slot '" + rig.slots[slot].name +
+                                   "' at its start");
+        }
+    }
     return problems;
 }
 

@@ -28,6 +28,10 @@ std::vector<std::string> CheckFigureNames(const std::string& file, const engine:
 std::vector<std::string> CheckRigPictures(const std::string& file, const engine::RigData& rig,
                                           const std::string& artFolder);
 
+// Every slot named "fx_..." holds an effect, and every animation hides it at its start: an
+// attack cut short by a hit or a death must not leave its sweep or glow hanging in the air.
+std::vector<std::string> CheckEffectSlots(const std::string& file, const engine::RigData& rig);
+
 // What one of the game's own figures must carry whatever its template says: the names the
 // code plays by itself (Id's second form, Greed's two skins, the Id dummy's two attacks) and
 // the set its controller's template is written against, with the blink's eyes.

@@ -108,6 +108,26 @@ TEST(RigCheck, ReportsWhatTheGamePlaysByItself) {
               }));
 }
 
+// An effect slot that one animation forgets to hide is named with that animation.
+TEST(RigCheck, ReportsEffectsLeftShowing) {
+    const fs::path file = fs::temp_directory_path() / "veyla-rig-check-fx.json";
+    std::ofstream(file) << R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "fx_swing", "bone": "root"}, {"name": "fx", "bone": "root"}],
+        "skins": {"default": {"fx_swing": {"swing": {"image": "a", "width": 1, "height": 1}}}},
+        "animations": {
+          "attack": {"slots": {"fx_swing": {"attachment": [{"time": 0, "name": null},
+                                                          {"time": 0.3, "name": "swing"}]}}},
+          "late": {"slots": {"fx_swing": {"attachment": [{"time": 0.1, "name": null}]}}},
+          "idle": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}]}}}}})";
+    auto rig = engine::ReadRig("fx", file.string());
+    EXPECT_EQ(CheckEffectSlots("r", *rig),
+              (std::vector<std::string>{
+                  "r: animation 'idle' does not hide the effect slot 'fx_swing' at its start",
+                  "r: animation 'late' does not hide the effect slot 'fx_swing' at its start",
+              }));
+    fs::remove(file);
+}
+
 // The game's own figures: every name the game plays and every picture they show.
 TEST(RigCheck, TheGamesFiguresAreComplete) {
     const std::string data = VEYLA_GAME_DATA;
@@ -118,6 +138,7 @@ TEST(RigCheck, TheGamesFiguresAreComplete) {
         ASSERT_NE(rig, nullptr) << expected.rig;
         EXPECT_EQ(CheckGameRig(file, *rig, expected), std::vector<std::string>{});
         EXPECT_EQ(CheckRigPictures(file, *rig, data + "/art"), std::vector<std::string>{});
+        EXPECT_EQ(CheckEffectSlots(file, *rig), std::vector<std::string>{});
     }
 }
 
