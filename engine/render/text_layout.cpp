@@ -27,10 +27,11 @@ char32_t CodePoint(std::string_view s) {
     }
 }
 
-// Hangul, kana, CJK ideographs and their punctuation: a line may end after any of them.
+// Kana, CJK ideographs and their punctuation: a line may end after any of them. Korean is
+// printed with spaces between its words and breaks there, as Latin does ("오늘 밤은 | 조용하다",
+// never "오늘 밤은 조 | 용하다"); only a word wider than the box breaks inside.
 bool BreaksAnywhere(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11ff) || (c >= 0x2e80 && c <= 0x9fff) ||
-           (c >= 0xac00 && c <= 0xd7a3) || (c >= 0xf900 && c <= 0xfaff) ||
+    return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) ||
            (c >= 0xff00 && c <= 0xffef);
 }
 

@@ -11,9 +11,9 @@ namespace engine {
 using TextMeasure = std::function<float(std::string_view)>;
 
 // Breaks text into the lines that fit `maxWidth`. The text's own newlines always break.
-// Latin breaks at spaces, and the spaces at a break vanish; Korean and Japanese break
-// between any two characters, since a line of the game's Korean dialogue rarely has a space
-// where the box ends. A word wider than the whole box breaks between its characters.
+// Latin and Korean break at spaces, and the spaces at a break vanish; Japanese breaks
+// between any two characters, keeping its closing marks with the character before. A word
+// wider than the whole box breaks between its characters.
 // maxWidth 0 or less: only the text's own newlines break.
 std::vector<std::string> WrapLines(std::string_view text, float maxWidth,
                                    const TextMeasure& measure);
