@@ -1,5 +1,8 @@
 #include "game/battle/little_character.hpp"
 
+#include <cmath>
+
+#include "engine/anim/skeleton_animation.hpp"
 #include "engine/core/time.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/battle/clip_player.hpp"
@@ -16,12 +19,22 @@ void LittleCharacter::FixedUpdate() {
     const engine::Vector3 at = transform().position();
     const engine::Vector3 to = TarTr->position();
     const engine::Vector3 gap{to.x - at.x, to.y - at.y, 0};
+    FaceWay(gap.x);
     const float step = Speed * engine::Time::fixedDeltaTime();
     const float left = gap.magnitude();
     if (left <= step)
         transform().setPosition({to.x, to.y, at.z});
     else
         transform().Translate(gap * (step / left));
+}
+
+// Drawn facing left like every figure, a figure walking right is mirrored, so it never walks
+// backwards across the room; straight up or down it keeps the way it faced.
+void LittleCharacter::FaceWay(float dx) {
+    if (std::fabs(dx) < 0.01f) return;
+    const auto* figure = GetComponent<engine::SkeletonAnimation>();
+    if (engine::Skeleton* skeleton = figure ? figure->skeleton() : nullptr)
+        skeleton->scaleX = dx > 0.0f ? -1.0f : 1.0f;
 }
 
 void LittleCharacter::SlowStepStart() {

@@ -69,6 +69,8 @@ TEST_F(LittleCharacterTest, AnActiveFigureWalksAtItsSpeedAndStopsOnItsMarker) {
     EXPECT_NEAR(engine::Vector3::Distance(bear->transform().position(), {3, 4, -0.4f}), 2.0f,
                 0.15f);
     EXPECT_EQ(bear->CharacterState, STATE_MOVE);
+    // Walking right it is mirrored, so it never walks backwards.
+    EXPECT_EQ(bear->GetComponent<engine::SkeletonAnimation>()->skeleton()->scaleX, -1.0f);
     EXPECT_FLOAT_EQ(bear->transform().position().z, -0.4f);
     Frames(60);
     EXPECT_EQ(bear->transform().position(), engine::Vector3(3, 4, -0.4f));
