@@ -80,11 +80,13 @@ void Market::Load() {
     if (videoAd) videoAd->Load();
 }
 
+// The advertisement replaced is kept until the next replacement: its closing notification
+// may still be running when it asks for this one.
 void Market::ReloadAd() {
     adFailed_ = false;
-    std::unique_ptr<RewardedAd> fresh = MakeAd ? MakeAd(*this, unitID) : nullptr;
-    if (fresh) Handle(*fresh);
-    std::swap(videoAd, fresh);
+    retiredAd_ = std::move(videoAd);
+    videoAd = MakeAd ? MakeAd(*this, unitID) : nullptr;
+    if (videoAd) Handle(*videoAd);
     Load();
 }
 

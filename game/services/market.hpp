@@ -70,4 +70,5 @@ private:
     // The current advertisement failed to load or to show: the next request asks for a
     // fresh one instead of waiting on it for ever.
     bool adFailed_ = false;
+    std::unique_ptr<RewardedAd> retiredAd_;
 };
