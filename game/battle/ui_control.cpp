@@ -13,6 +13,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/light_manager.hpp"
 #include "game/core/play_information.hpp"
+#include "game/core/save_load_control.hpp"
 #include "game/house/joystick.hpp"
 #include "game/house/loby_manager.hpp"
 #include "game/house/main_camera.hpp"
@@ -416,7 +417,10 @@ void UiControl::StartMap(const std::string& scene, MapType map, bool regame) {
     DisableUi();
     if (game.map == map) {
         engine::Time::setTimeScale(1.0f);
+        SetActiveIf(PauseObj, false);
         LightManager::Instance()->Light();
+        SetActiveIf(Regamespeak, false);
+        SetActiveIf(Noregame, false);
     }
     // 3.
     game.setgame = false;
@@ -428,10 +432,17 @@ void UiControl::StartMap(const std::string& scene, MapType map, bool regame) {
     if (regame) {
         ActAudioStart();
         PlayInformation& record = *PlayInformation::Instance();
-        if (record.Heart <= 0) return;
+        if (record.Heart <= 0) {
+            IamLose();
+            return;
+        }
+        // The spent heart is saved at once: a game closed during the reload would otherwise
+        // find it back in the file.
         record.Heart -= 1;
+        SaveLoadControl::Instance()->Save();
         for (engine::Transform* child : transform().children())
             engine::Destroy(&child->gameObject());
+        SetActiveIf(LoseSpeak, false);
     }
     // 5.
     game.SetLoad(scene, regame);

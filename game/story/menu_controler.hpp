@@ -2,12 +2,13 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/singleton.hpp"
 #include "engine/ui/text.hpp"
 
 // The pause menu of the house and of a battle: resume, language and exit. The battle
 // controller opens it (UiControl::OpenPause) and stops the time; its buttons are bound in
-// the scene.
-class MenuControler : public engine::Component {
+// the scene. Each scene has one.
+class MenuControler : public engine::Component, public engine::Singleton<MenuControler> {
 public:
     engine::Ref<engine::ui::Text> ContinueText, LanguageText, EndText;
     engine::Ref<engine::GameObject> LanguageSelect;  // the language window
