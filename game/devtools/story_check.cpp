@@ -21,23 +21,6 @@ constexpr int kTauntStep = 7, kTaunts = 7, kTauntsOnId = 6;
 constexpr int kLastNight = 8;  // the story position after the seventh battle
 const char* const kRedMarker = "a";
 
-// The events the game starts on its own: the house table, the doors and the bed; a battle's
-// first entry (1), retry (3), victory (8) and defeat (9); the ending's first step.
-std::vector<int> EventsStartedByTheGame(MapType map) {
-    if (map == MAP_LOBY) return {63, 67, 70, 71, 73, 75, 77, 79, 90, 93, 8, 88, 89, 98};
-    if (map == MAP_ENDING) return {1};
-    if (map >= MAP_PIERROT && map <= MAP_ID) return {1, 3, 8, 9};
-    return {};
-}
-
-// The steps the code reads without starting them: the letters' texts, the retry's used-up
-// step 6 and the taunts.
-std::vector<int> StepsReadByTheGame(MapType map) {
-    if (map == MAP_LOBY) return {81, 82, 83, 84, 85, 86, 87};
-    if (map >= MAP_PIERROT && map <= MAP_ID) return {6, kTauntStep};
-    return {};
-}
-
 const char* FaceName(Face face) {
     switch (face) {
         case Face_Basic:
@@ -382,11 +365,14 @@ std::vector<std::string> CheckStoryData(engine::World& world, engine::reflect::D
         const std::string& file = story.stepsFile;
         const std::vector<EventStep>& list = story.steps;
         steps[story.map] = list;
-        add(CheckNamedSteps(file, list, EventsStartedByTheGame(story.map)));
-        add(CheckNamedSteps(file, list, StepsReadByTheGame(story.map)));
-        for (int n : EventsStartedByTheGame(story.map))
-            if (IsStep(list, n) && !ShowsSomething(list[n]))
-                problems.push_back(StepPlace(file, n) + ": started by the game, but shows nothing");
+        std::vector<int> numbers;
+        for (const NamedStep& named : StepsNamedByTheCode(story.map)) {
+            numbers.push_back(named.step);
+            if (named.started && IsStep(list, named.step) && !ShowsSomething(list[named.step]))
+                problems.push_back(StepPlace(file, named.step) +
+                                   ": started by the game, but shows nothing");
+        }
+        add(CheckNamedSteps(file, list, numbers));
         add(CheckStepLinks(file, list));
         CheckTutorialsHaveAWindow(file, list, story.built, problems);
         if (story.map == MAP_LOBY)

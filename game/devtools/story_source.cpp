@@ -21,6 +21,37 @@ const std::vector<StoryScene>& StoryScenes() {
     return scenes;
 }
 
+std::vector<NamedStep> StepsNamedByTheCode(MapType map) {
+    if (map == MAP_LOBY) {
+        std::vector<NamedStep> named = {{63, "a new game", true},
+                                        {67, "day 1", true},
+                                        {71, "day 2", true},
+                                        {73, "day 3", true},
+                                        {75, "day 4", true},
+                                        {77, "day 5", true},
+                                        {79, "day 6", true},
+                                        {90, "day 7", true},
+                                        {93, "the last day", true},
+                                        {70, "every midnight after a battle", true},
+                                        {88, "any door at midnight", true},
+                                        {8, "any door on day 7", true},
+                                        {89, "Veyla's bed by day, before she may sleep", true},
+                                        {98, "Veyla's bed on the last day", true}};
+        for (int letter = 81; letter <= 87; ++letter)
+            named.push_back({letter, "a document's text", false});
+        return named;
+    }
+    if (map == MAP_ENDING) return {{1, "the ending map's arrival", true}};
+    if (map >= MAP_PIERROT && map <= MAP_ID)
+        return {{1, "the night's first arrival", true},
+                {3, "a retry", true},
+                {8, "victory", true},
+                {9, "defeat", true},
+                {6, "used up before a retry", false},
+                {7, "the boss's taunts", false}};
+    return {};
+}
+
 std::vector<std::string> ForEachStory(engine::World& world, engine::reflect::DataLoader& loader,
                                       bool reportLoadErrors,
                                       const std::function<void(const LoadedStory&)>& visit) {

@@ -26,6 +26,15 @@ struct StoryScene {
 };
 const std::vector<StoryScene>& StoryScenes();
 
+// A step the game's code names: it starts it by itself, or reads its lines without
+// starting it (the letters' texts, the taunts, the step a retry marks used up).
+struct NamedStep {
+    int step;
+    const char* use;  // "day 2", "a retry", "the boss's taunts"
+    bool started;
+};
+std::vector<NamedStep> StepsNamedByTheCode(MapType map);
+
 // One story scene, built by the game's loader.
 struct LoadedStory {
     const StoryScene& source;

@@ -52,27 +52,6 @@ const char* PlaceName(MapType map) {
     }
 }
 
-// What the game itself starts, by scene.
-std::map<int, std::string> StartedByTheGame(MapType map) {
-    if (map == MAP_LOBY)
-        return {{63, "a new game"},
-                {67, "day 1"},
-                {71, "day 2"},
-                {73, "day 3"},
-                {75, "day 4"},
-                {77, "day 5"},
-                {79, "day 6"},
-                {90, "day 7"},
-                {93, "the last day"},
-                {70, "every midnight after a battle"},
-                {88, "any door at midnight"},
-                {8, "any door on day 7"},
-                {89, "Veyla's bed by day, before she may sleep"},
-                {98, "Veyla's bed on the last day"}};
-    if (map == MAP_ENDING) return {{1, "the ending map's arrival"}};
-    return {{1, "the night's first arrival"}, {3, "a retry"}, {8, "victory"}, {9, "defeat"}};
-}
-
 const char* Kind(const EventStep& step, MapType map, int n) {
     if (map == MAP_LOBY && n >= 81 && n <= 87) return "Letter text";
     if (map != MAP_LOBY && map != MAP_ENDING && n == 7) return "Taunts";
@@ -262,7 +241,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> problems =
         ForEachStory(world, loader, true, [&](const LoadedStory& story) {
             SceneStory scene{story.map, story.steps, {}};
-            for (auto& [n, why] : StartedByTheGame(scene.map)) scene.starts[n].push_back(why);
+            for (const NamedStep& named : StepsNamedByTheCode(scene.map))
+                if (named.started) scene.starts[named.step].push_back(named.use);
             if (scene.map == MAP_LOBY) AddObjectStarts(story.built, scene.starts);
             scenes.push_back(std::move(scene));
         });
