@@ -145,5 +145,43 @@ TEST_F(NpcCharacterTest, DollsHoldStillWhileKrampusFlies) {
     EXPECT_GT(bear->transform().position().x, -30.0f);
 }
 
+// A boss in a special move takes nothing from the dolls' missiles, except on Idelsutein's
+// map, whose charge lets special missiles through; a special missile knocks the item loose
+// either way.
+TEST_F(NpcCharacterTest, MissilesOnABossInASpecialMove) {
+    struct Case {
+        MapType map;
+        bool stop, special;
+        int damage;
+    };
+    const Case cases[] = {{MAP_PIERROT, false, false, 25},
+                          {MAP_VENGERS, true, true, 0},
+                          {MAP_VENGERS, true, false, 0},
+                          {MAP_IDELSUTEIN, true, false, 0},
+                          {MAP_IDELSUTEIN, true, true, 25}};
+    boss->CharacterName = ENERMY_KRAMPUS;
+    boss->InitObj = Template("TimeBomb");
+    for (const Case& c : cases) {
+        game->map = c.map;
+        boss->SpecialStop = c.stop;
+        const int before = boss->Hp;
+        engine::GameObject* made =
+            engine::Instantiate(*Template(c.special ? "RabbitMissile" : "FoxFire"));
+        made->transform().setPosition({-8, 3, -5});
+        Missile* shot = made->GetComponent<Missile>();
+        shot->TarObj = &boss->gameObject();
+        shot->SpecialMissile = c.special;
+        shot->MissilePower = 25;
+        shot->MissileSpeed = 20;
+        engine::Ref<Missile> flying(shot);
+        FramesUntil([&] { return !flying; }, 120);
+        EXPECT_FALSE(flying) << c.map;
+        EXPECT_EQ(before - boss->Hp, c.damage) << c.map << c.stop << c.special;
+        EXPECT_EQ(Made("TimeBomb") != nullptr, c.special) << c.map << c.special;
+        if (engine::GameObject* bomb = Made("TimeBomb")) engine::Destroy(bomb);
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace testbed

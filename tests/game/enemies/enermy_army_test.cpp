@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/physics/box_collider_2d.hpp"
 #include "game/battle/battle_fixture.hpp"
 #include "game/enemies/enermy_army_ani_control.hpp"
@@ -150,6 +154,65 @@ TEST_F(EnermyArmyTest, ATentacleStrikesOneFigureOnceAfterRising) {
         EXPECT_FALSE(tentacle);
         EXPECT_EQ(heroine->Hp, 100 - (phaseTwo ? 18 : 15));
         engine::Destroy(&bear->gameObject());
+        Frames(1);
+    }
+}
+
+// An Id dummy draws at every attack: a bite ("attack1") or six tentacles ("attack2"), and
+// either spends a whole cool-down of AttackDelay beats.
+TEST_F(EnermyArmyTest, AnIdDummyAlternatesBitesAndTentaclesEachOnAFullCooldown) {
+    factory->Tentalcle = Template("Tentalcle");
+    EnermyArmy* dummy = Throw("IdDummy", {-4, -10, 0});
+    FramesUntil([&] { return dummy->Active; }, 300);
+    std::vector<std::pair<int, std::string>> attacks;  // frame, animation
+    bool could = dummy->CanAttack;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        Frames(1);
+        heroine->Hp = 100;  // she must not fall
+        if (could && !dummy->CanAttack)
+            attacks.push_back({frame, dummy->Animations()->attackAnimation});
+        could = dummy->CanAttack;
+    }
+    ASSERT_GE(attacks.size(), 4u);
+    int bites = 0, tentacles = 0;
+    for (size_t k = 0; k < attacks.size(); ++k) {
+        (attacks[k].second == "attack1" ? bites : tentacles) += 1;
+        if (k > 0) {
+            // AttackDelay beats, the first of which may fall just after the attack.
+            const int gap = attacks[k].first - attacks[k - 1].first;
+            EXPECT_GE(gap, int(dummy->AttackDelay - 1) * 61) << k;
+            EXPECT_LE(gap, int(dummy->AttackDelay + 1) * 61) << k;
+        }
+    }
+    EXPECT_GT(bites, 0);
+    EXPECT_GT(tentacles, 0);
+}
+
+// On Envy's map every minion that goes leaves an explosion; on Greed's only a blast does.
+TEST_F(EnermyArmyTest, ExplosionsByMapAndByWayOfDying) {
+    factory->BombEffect = Template("BombEffect");
+    struct Case {
+        MapType map;
+        const char* minion;
+        bool blows;  // dies by its own blast, else by a hit
+        bool explosion;
+    };
+    const Case cases[] = {{MAP_ENVY, "EnvyBear", false, true},
+                          {MAP_GRED, "FireMonster", false, false},
+                          {MAP_GRED, "FireMonster", true, true},
+                          {MAP_PIERROT, "BallonDogObj", true, false}};
+    for (const Case& c : cases) {
+        game->map = c.map;
+        EnermyArmy* minion =
+            Throw(c.minion, c.blows ? engine::Vector3(-4, -10, 0) : engine::Vector3(-30, 20, 0));
+        engine::Ref<EnermyArmy> alive(minion);
+        FramesUntil([&] { return minion->Active; }, 300);
+        if (!c.blows) Object("Hitter")->AddComponent<EnermyArmy>()->StartRoutine(minion->Damage(1));
+        FramesUntil([&] { return !alive; }, 300);
+        EXPECT_FALSE(alive) << c.minion;
+        EXPECT_EQ(Made("BombEffect") != nullptr, c.explosion) << c.map << " " << c.minion;
+        if (engine::GameObject* effect = Made("BombEffect")) engine::Destroy(effect);
+        heroine->Hp = 100;
         Frames(1);
     }
 }
