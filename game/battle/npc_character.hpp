@@ -20,7 +20,7 @@ class NpcAniControl;
 // Damage(a) is the one way to hurt a doll: bosses, minions and hazards start it as a routine
 // on themselves, so it must not assume its doll outlives the 0.2 s it waits. A doll has no
 // protection window; every hit lands. Health at 0 or less is noticed by the next fixed step,
-// which begins the death: 1 s later the doll is gone.
+// which begins the death: the doll lies still in its death pose and 1 s later it is gone.
 class NpcCharacter : public Character {
 public:
     ::MonsterAttackType attacktype = ::MonsterAttackType::Long;
