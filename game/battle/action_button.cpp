@@ -106,14 +106,20 @@ void ActionButton::attack() {
             StartTonightsEvent(stick->TarNpc.get());
             ui.CanActiveAttack = true;
             break;
-        case Setting_Npc:
+        case Setting_Npc: {
             // Locked until a letter closes, she walks into another room, or the object
-            // turns out to have nothing to say.
+            // turns out to have nothing to say. A toy doll of the house answers to the
+            // finder but has no story of its own, so the button comes back at once: kept
+            // locked, it would stay dead until she went through a door.
             ui.CanActiveAttack = false;
             StandStill();
-            if (Npc* story = stick->TarNpc ? stick->TarNpc->GetComponent<Npc>() : nullptr)
+            Npc* story = stick->TarNpc ? stick->TarNpc->GetComponent<Npc>() : nullptr;
+            if (story)
                 story->ActiveNpc();
+            else
+                ui.CanActiveAttack = true;
             break;
+        }
         case Setting_None:
             BattleAction();
             break;

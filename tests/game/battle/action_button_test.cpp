@@ -202,6 +202,12 @@ TEST_F(ActionButtonTest, InTheHouseTheButtonOpensWhatStandsInFront) {
     button->attack();
     EXPECT_TRUE(ui->CanActiveAttack) << "a figure with nothing tonight gives the button back";
 
+    engine::GameObject* doll = Object("LittleBear");
+    stick->settingclick = Setting_Npc;
+    stick->TarNpc = doll;
+    button->attack();
+    EXPECT_TRUE(ui->CanActiveAttack) << "a toy doll has no story: the button comes back";
+
     EventControl::Instance()->eventNum = 0;
     StoryObjectInReach(Setting_Npc, NPC_LITTLE_ENERMY, {0, 0, 3});
     button->attack();
