@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/time.hpp"
@@ -9,6 +13,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/light_manager.hpp"
 #include "game/core/play_information.hpp"
+#include "game/core/save_load_control.hpp"
 #include "game/house/loby_manager.hpp"
 #include "game/house/main_camera.hpp"
 #include "support/world_fixture.hpp"
@@ -191,23 +196,36 @@ TEST_F(BattleSetupTest, AcceptingOnANightWithoutABattleChangesNothing) {
     EXPECT_FLOAT_EQ(house->LittlePierrot->transform().position().y, before.y);
 }
 
-TEST_F(BattleSetupTest, ARetryCostsAHeartAndClearsTheFightersWhileNoHeartLeftLoadsNothing) {
+TEST_F(BattleSetupTest, ARetryCostsAHeartAndClearsTheFightersWhileNoHeartLeftGivesUp) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("veyla-retry-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    world.persistentDataPath = dir.string();
+    Object("SaveLoadControl")->AddComponent<SaveLoadControl>();
+    Frames(1);
     game->map = MAP_PIERROT;
     engine::GameObject* boss = Object("Boss");
     boss->transform().SetParent(&ui->transform());
     record->Heart = 1;
     ui->StartPierrotMap(true);
     EXPECT_EQ(record->Heart, 0);
+    std::ifstream saved(dir / SaveLoadControl::kFileName);
+    const std::string line((std::istreambuf_iterator<char>(saved)), {});
+    EXPECT_NE(line.find("\"PlayerHeart\":0,"), std::string::npos) << "the spent heart is saved";
     Frames(1);
     EXPECT_EQ(ui->transform().childCount(), 0);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 20.0f);
 
+    // No heart left: the game is given up instead; nothing is cleared here, and the battle
+    // controller goes with the old scene.
     engine::GameObject* veyla = Object("Veyla");
     veyla->transform().SetParent(&ui->transform());
     ui->StartPierrotMap(true);
     EXPECT_EQ(record->Heart, 0);
     Frames(1);
-    EXPECT_EQ(ui->transform().childCount(), 1) << "nothing reloaded, nothing cleared";
+    EXPECT_EQ(ui->transform().childCount(), 1) << "nothing cleared";
+    EXPECT_FALSE(ui->gameObject().activeSelf());
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
