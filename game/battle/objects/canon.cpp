@@ -28,9 +28,9 @@ engine::Routine Canon::Shot() {
     co_await engine::Wait{kLoading};
     // 3.
     if (Audio) Audio->PlayOneShot(FireAudio);
-    const engine::Vector3 mouth =
-        CanonStartPos ? CanonStartPos->position() : transform().position();
-    ShowEffect(CanonStartEffect, mouth);
+    // The flash hangs on the mouth, so a cannon mirrored to fire right blows it rightwards.
+    engine::Transform& mouth = CanonStartPos ? *CanonStartPos : transform();
+    ShowEffect(CanonStartEffect, mouth.position(), &mouth);
     const CharacterManager& factory = *CharacterManager::Instance();
     if (factory.FirCanonball) {
         engine::GameObject* fired = engine::Instantiate(*factory.FirCanonball);
