@@ -7,6 +7,7 @@
 #include "engine/core/asset.hpp"
 #include "engine/core/world.hpp"
 #include "engine/reflect/data_loader.hpp"
+#include "game/battle/ui_control.hpp"
 #include "game/core/character_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/play_information.hpp"
@@ -35,10 +36,12 @@ public:
         game_->Debugging = true;  // the heroine and the dolls get health for hours
         factory_ = CharacterManager::Instance();
         factory_->MakePlayer();
+        UiControl& ui = *UiControl::Instance();
+        ui.TargetAppearTransform = ui.BossAppearTransform;
         factory_->MakeKrampus();
         if (Enermy* boss = game_->Enermy.get()) {
             boss->Hp = 100000000;
-            boss->isactive = true;
+            boss->ActiveStart();  // he wakes 2 s in, as at the battle's start
         }
         game_->playerstate = PLAYER_IDLE;
         game_->setgame = true;

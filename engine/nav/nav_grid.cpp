@@ -130,22 +130,44 @@ bool NavGrid::LineOfSight(Vector2 from, Vector2 to) const {
 Vector2 NavGrid::NearestWalkablePoint(Vector2 target, int region) const {
     if (IsWalkable(target) && (region == kAnyRegion || RegionOf(CellOf(target)) == region))
         return target;
-    // A full scan: this runs only for a target off its region (inside a rock, behind a wall),
-    // and in cell order, so equally near candidates always resolve to the same one.
+    // Rings of cells round the target's cell, nearest first, until no cell further out can
+    // be nearer than the best found: a figure knocked into a present finds the floor beside
+    // it after a few rings instead of a pass over the whole map. Equally near candidates
+    // resolve to the lowest cell index, as a scan in cell order would, so the answer is the
+    // same on every run.
     Vector2 best = target;
     float bestDistance = std::numeric_limits<float>::infinity();
+    int bestIndex = std::numeric_limits<int>::max();
     const float inset = Inset();
-    for (int i = 0; i < cellCount(); ++i) {
-        if (!walkable_[static_cast<size_t>(i)]) continue;
-        if (region != kAnyRegion && region_[static_cast<size_t>(i)] != region) continue;
-        Vector2 low = CenterOf(CellAt(i)) - Vector2{cellSize_, cellSize_} * 0.5f;
+    const auto consider = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        const int i = IndexOf({x, y});
+        if (!walkable_[static_cast<size_t>(i)]) return;
+        if (region != kAnyRegion && region_[static_cast<size_t>(i)] != region) return;
+        Vector2 low = CenterOf({x, y}) - Vector2{cellSize_, cellSize_} * 0.5f;
         Vector2 high{std::min(low.x + cellSize_, max_.x), std::min(low.y + cellSize_, max_.y)};
         Vector2 point{std::clamp(target.x, low.x + inset, std::max(low.x + inset, high.x - inset)),
                       std::clamp(target.y, low.y + inset, std::max(low.y + inset, high.y - inset))};
         float distance = (point - target).sqrMagnitude();
-        if (distance < bestDistance) {
+        if (distance < bestDistance || (distance == bestDistance && i < bestIndex)) {
             bestDistance = distance;
+            bestIndex = i;
             best = point;
+        }
+    };
+    const NavCell centre = CellOf(target);
+    const int rings = std::max(width_, height_);
+    for (int r = 0; r <= rings; ++r) {
+        // Every cell of ring r lies at least r - 1 whole cells from the target.
+        const float nearest = static_cast<float>(std::max(r - 1, 0)) * cellSize_;
+        if (nearest * nearest > bestDistance) break;
+        for (int x = centre.x - r; x <= centre.x + r; ++x) {
+            consider(x, centre.y - r);
+            if (r > 0) consider(x, centre.y + r);
+        }
+        for (int y = centre.y - r + 1; y <= centre.y + r - 1; ++y) {
+            consider(centre.x - r, y);
+            consider(centre.x + r, y);
         }
     }
     return best;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -81,3 +83,46 @@ TEST(NavGridTest, SameMapSameWalk) {
 }
 
 }  // namespace
+
+// The nearest walkable point, found ring by ring round the target, is the one a scan of
+// every cell in order finds: the nearest, and of equally near ones the lowest cell. Targets
+// inside obstacles, in a walled-off pocket and outside the bounds.
+TEST(NavGridTest, NearestWalkablePointMatchesAFullScan) {
+    const std::vector<NavShape> obstacles = {
+        {NavShapeKind::Box, {0, -6}, {6, 4}},       // a present knocked into
+        {NavShapeKind::Circle, {-7, 3}, {}, 2.5f},  // a rock
+        {NavShapeKind::Box, {8, 0}, {0.5f, 20}},    // a wall cutting off the east side
+    };
+    const NavGrid grid({-12, -10}, {12, 10}, 0.5f, obstacles);
+    const auto scan = [&](Vector2 target, int region) {
+        if (grid.IsWalkable(target) &&
+            (region == NavGrid::kAnyRegion || grid.RegionOf(grid.CellOf(target)) == region))
+            return target;
+        Vector2 best = target;
+        float bestDistance = std::numeric_limits<float>::infinity();
+        for (int i = 0; i < grid.cellCount(); ++i) {
+            const engine::NavCell cell = grid.CellAt(i);
+            if (!grid.IsWalkable(cell)) continue;
+            if (region != NavGrid::kAnyRegion && grid.RegionOf(cell) != region) continue;
+            const Vector2 low = grid.CenterOf(cell) - Vector2{0.25f, 0.25f};
+            const float inset = 0.5f * 1e-3f;
+            const Vector2 point{std::clamp(target.x, low.x + inset, low.x + 0.5f - inset),
+                                std::clamp(target.y, low.y + inset, low.y + 0.5f - inset)};
+            const float distance = (point - target).sqrMagnitude();
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = point;
+            }
+        }
+        return best;
+    };
+    const int west = grid.RegionOf(grid.CellOf({-10, 0}));
+    for (Vector2 target : {Vector2{0, -6}, Vector2{0.1f, -7.9f}, Vector2{-7, 3}, Vector2{8, 0},
+                           Vector2{-30, 25}, Vector2{11, -9}, Vector2{2.25f, -4.25f}})
+        for (int region : {NavGrid::kAnyRegion, west}) {
+            const Vector2 found = grid.NearestWalkablePoint(target, region);
+            const Vector2 expected = scan(target, region);
+            EXPECT_EQ(found.x, expected.x) << target.x << ", " << target.y << " region " << region;
+            EXPECT_EQ(found.y, expected.y) << target.x << ", " << target.y << " region " << region;
+        }
+}
