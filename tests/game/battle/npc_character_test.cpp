@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/battle_fixture.hpp"
+#include "game/battle/hpui.hpp"
 #include "game/battle/missile.hpp"
 #include "game/battle/npc_ani_control.hpp"
 
@@ -86,7 +87,9 @@ TEST_F(NpcCharacterTest, TheFoxRetargetsTheFirstListedMinionThatLivesElseTheBoss
 }
 
 TEST_F(NpcCharacterTest, EveryHitLandsAndAFatalOneRemovesTheDollASecondLater) {
+    ui->RabbitHp = Object("RabbitHp")->AddComponent<HPUI>();
     NpcCharacter* rabbit = Summon(&CharacterManager::MakeRabbit, {-30, 0, -5});
+    EXPECT_TRUE(ui->RabbitHp->gameObject().activeSelf());  // the summon shows it
     const int full = rabbit->Hp;
     engine::Component* attacker = Object("Attacker")->AddComponent<EnermyArmy>();
     attacker->StartRoutine(rabbit->Damage(10));
@@ -103,7 +106,10 @@ TEST_F(NpcCharacterTest, EveryHitLandsAndAFatalOneRemovesTheDollASecondLater) {
     Frames(2);
     EXPECT_TRUE(doll->Die);
     EXPECT_EQ(doll->CharacterState, STATE_DIE);
-    Seconds(0.9f);
+    EXPECT_TRUE(ui->RabbitHp->gameObject().activeSelf());
+    Seconds(0.2f);
+    EXPECT_FALSE(ui->RabbitHp->gameObject().activeSelf());
+    Seconds(0.7f);
     ASSERT_TRUE(doll);
     EXPECT_EQ(doll->Animations()->skeletonAnimation->CurrentAnimationName(), "die");
     Seconds(0.2f);
