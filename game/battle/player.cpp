@@ -118,19 +118,27 @@ void Player::Damage(int atk) {
         makeThing();
         *carried = false;
     }
-    // 5. The trailing bar of her health display follows with the battle display.
+    // 5.
     if (Hp > 0) {
         CharacterState = STATE_IDLE;
         if (PlayerAnimations* poses = Poses()) poses->AnimationHit();
+        TrailHealth();
         return;
     }
     // 6.
     DieOfHit(DisplayStop::First);
 }
 
+void Player::TrailHealth() {
+    if (UiControl* display = UiControl::FindInstance(); display && display->PlayerHp)
+        display->PlayerHp->StartingHealth(this);
+}
+
 void Player::DieOfHit(DisplayStop when) {
     UiControl* display = UiControl::FindInstance();
+    HPUI* bar = display ? display->PlayerHp.get() : nullptr;
     if (display && when == DisplayStop::First) display->StopAllRoutines();
+    if (bar && bar->RealHpBar) bar->RealHpBar->value = 0.0f;
     StopAllRoutines();
     if (anicontrol) anicontrol->StopAllRoutines();
     if (PlayerAnimations* poses = Poses()) poses->AnimationDie();
@@ -139,6 +147,7 @@ void Player::DieOfHit(DisplayStop when) {
     game.playerstate = PLAYER_DIE;
     CharacterState = STATE_DIE;
     EventControl::Instance()->YouLose();
+    if (bar) bar->gameObject().SetActive(false);
     if (display && when == DisplayStop::Last) display->StopAllRoutines();
 }
 
@@ -163,6 +172,7 @@ engine::Routine Player::NuckBackDamage(int atk, engine::Transform* Monstertr) {
     // 3.
     CharacterState = STATE_IDLE;
     if (PlayerAnimations* poses = Poses()) poses->AnimationHit();
+    TrailHealth();
     const engine::Vector3 here = transform().position();
     const engine::Vector3 away = here + (here - attacker).normalized();
     // 4. and 5. She eases toward 1.5 times the point N itself, not toward N: a hit at

@@ -55,4 +55,6 @@ private:
     // The end of a fatal hit. A plain hit stops the battle display's routines before the
     // rest, a knock-back after it.
     void DieOfHit(DisplayStop when);
+    // Her bar's trailing part follows a hit down; the bands follow on the display's next step.
+    void TrailHealth();
 };
