@@ -189,5 +189,23 @@ TEST_F(NpcCharacterTest, MissilesOnABossInASpecialMove) {
     }
 }
 
+// The beat cools the dolls and the minions down only while the battle is undecided.
+TEST_F(NpcCharacterTest, TheBeatStandsStillOnceTheBattleIsDecided) {
+    NpcCharacter* fox = Summon(&CharacterManager::MakeFox, {-40, 0, -5});
+    EnermyArmy* minion = Minion("Dog", {40, 0, 0});
+    for (Character* cooling : {static_cast<Character*>(fox), static_cast<Character*>(minion)}) {
+        cooling->CanAttack = false;
+        cooling->RemainAttackDelay = 1;
+    }
+    game->GameEnd = true;
+    game->TimePass();
+    EXPECT_FALSE(fox->CanAttack);
+    EXPECT_FALSE(minion->CanAttack);
+    game->GameEnd = false;
+    game->TimePass();
+    EXPECT_TRUE(fox->CanAttack);
+    EXPECT_TRUE(minion->CanAttack);
+}
+
 }  // namespace
 }  // namespace testbed
