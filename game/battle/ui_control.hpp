@@ -160,6 +160,7 @@ private:
     void ShowBars();
     void HideBars();
     void SortFigures(MapType map);
+    bool LanguageWindowShown() const;
     void StartBatte();
     engine::Routine startbattle(bool regame);
     void StartMap(const std::string& scene, MapType map, bool regame);

@@ -177,6 +177,12 @@ void UiControl::OpenPause() {
     LightManager::Instance()->Dark();
 }
 
+// The language window opened from the pause menu; Esc takes it back to the menu.
+bool UiControl::LanguageWindowShown() const {
+    const MenuControler* menu = PauseObj ? PauseObj->GetComponent<MenuControler>() : nullptr;
+    return menu && Shown(menu->LanguageSelect);
+}
+
 void UiControl::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
     // Esc is the pause button on a desktop, and closes what the pause opened.
@@ -185,6 +191,9 @@ void UiControl::Update() {
     } else if (Shown(LastTalkEnd)) {
         if (auto* question = LastTalkEnd->GetComponent<LastEndTalk>()) question->CloseLastEndTalk();
     } else if (Shown(Regamespeak)) {
+        OpenPause();
+    } else if (LanguageWindowShown()) {
+        PauseObj->GetComponent<MenuControler>()->LanguageSelect->SetActive(false);
         OpenPause();
     } else if (pause && pause->activeInHierarchy()) {
         OpenPause();
