@@ -135,6 +135,9 @@ Vector2 NavGrid::NearestWalkablePoint(Vector2 target, int region) const {
     // it after a few rings instead of a pass over the whole map. Equally near candidates
     // resolve to the lowest cell index, as a scan in cell order would, so the answer is the
     // same on every run.
+    // The dolls all chase the same boss, who often stands still: the last answer is kept.
+    if (lastNearest_.valid && lastNearest_.target == target && lastNearest_.region == region)
+        return lastNearest_.point;
     Vector2 best = target;
     float bestDistance = std::numeric_limits<float>::infinity();
     int bestIndex = std::numeric_limits<int>::max();
@@ -170,6 +173,7 @@ Vector2 NavGrid::NearestWalkablePoint(Vector2 target, int region) const {
             consider(centre.x + r, y);
         }
     }
+    lastNearest_ = {true, target, region, best};
     return best;
 }
 

@@ -79,6 +79,14 @@ private:
     int height_ = 0;
     std::vector<std::uint8_t> walkable_;
     std::vector<int> region_;
+    // The last off-grid query and its answer; the grid never changes after it is built.
+    struct NearestQuery {
+        bool valid = false;
+        Vector2 target;
+        int region = kAnyRegion;
+        Vector2 point;
+    };
+    mutable NearestQuery lastNearest_;
 };
 
 }  // namespace engine
