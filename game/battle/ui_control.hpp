@@ -154,8 +154,8 @@ private:
     void Shoot(engine::GameObject* figure, engine::Vector3 to, float gravity, float apex);
     engine::Routine ShootImpl();
     engine::Routine ViewLoseSpeak(bool dark);
-    // The heroine is drawn in front of a boss who stands higher on the screen.
-    void HeroineInFront(engine::Drawable& renderer) const;
+    // A figure's order in its drawing layer: the heroine's against the boss, 0 for others.
+    void SetOrder(engine::Drawable& renderer) const;
     // The bars' share of EnableUi and DisableUi.
     void ShowBars();
     void HideBars();

@@ -136,22 +136,24 @@ void UiControl::SortFigures(MapType map) {
     }
 }
 
-void UiControl::HeroineInFront(engine::Drawable& renderer) const {
+// The heroine is drawn in front of a boss who stands higher on the screen, behind one who
+// stands lower; every other figure takes order 0 in its layer.
+void UiControl::SetOrder(engine::Drawable& renderer) const {
+    if (!IsHeroine(renderer)) {
+        renderer.sortingOrder = 0;
+        return;
+    }
     const GameManager& game = *GameManager::Instance();
     const bool bossHigher =
         game.Enermy && game.Enermy->transform().position().y > renderer.transform().position().y;
     renderer.sortingOrder = bossHigher ? 3 : 1;
 }
 
-// On the flat maps every figure shares one layer, and the heroine's order alone decides
-// whether she is in front of the boss.
+// On the flat maps every figure shares one layer.
 void UiControl::SettingSortingLayerForPierrotmap(engine::Drawable* renderer) {
     if (!renderer) return;
     renderer->sortingLayerName = "Level3";
-    if (IsHeroine(*renderer))
-        HeroineInFront(*renderer);
-    else
-        renderer->sortingOrder = 0;
+    SetOrder(*renderer);
 }
 
 void UiControl::SettingSortingLayerForIdelsutein(engine::Drawable* renderer) {
@@ -168,22 +170,14 @@ void UiControl::SettingSortingLayerForIcemap(engine::Drawable* renderer, bool bo
     if (!renderer) return;
     renderer->sortingLayerName =
         LayerByHeight(kIceDepths, "Level1", renderer->transform().position().y);
-    if (boss) return;
-    if (IsHeroine(*renderer))
-        HeroineInFront(*renderer);
-    else
-        renderer->sortingOrder = 0;
+    if (!boss) SetOrder(*renderer);
 }
 
 void UiControl::SettingSortingLayerForKrampus(engine::Drawable* renderer, bool boss) {
     if (!renderer) return;
     renderer->sortingLayerName =
         LayerByHeight(kVengersDepths, "Level3", renderer->transform().position().y);
-    if (boss) return;
-    if (IsHeroine(*renderer))
-        HeroineInFront(*renderer);
-    else
-        renderer->sortingOrder = 0;
+    if (!boss) SetOrder(*renderer);
 }
 
 void UiControl::PlayerHpbarSet() {
