@@ -507,6 +507,8 @@ VEYLA_COMPONENT(UiControl) {
     r.field("Joystic", &UiControl::Joystic);
     r.field("DowmMessagebox", &UiControl::DowmMessagebox);
     r.field("EnddingFlower", &UiControl::EnddingFlower);
+    r.field("EnddingFamily", &UiControl::EnddingFamily);
+    r.field("EnddingVeyla", &UiControl::EnddingVeyla);
     r.field("End", &UiControl::End);
     r.field("EndSupport", &UiControl::EndSupport);
     r.field("EndSupportTwo", &UiControl::EndSupportTwo);

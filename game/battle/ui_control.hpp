@@ -39,7 +39,8 @@ public:
     engine::Ref<engine::Transform> BossAppearTransform;
     engine::Ref<engine::GameObject> Joystic;
     engine::Ref<engine::GameObject> DowmMessagebox;  // the dialogue box's frame
-    engine::Ref<engine::GameObject> EnddingFlower;
+    // The ending map's figures: the family walking, the flowers, Veyla.
+    engine::Ref<engine::GameObject> EnddingFlower, EnddingFamily, EnddingVeyla;
     // The result screens: the banner, and the two strips under it.
     engine::Ref<engine::ui::Image> End, EndSupport, EndSupportTwo;
     engine::Asset<engine::Sprite> VictorySprite, LoseSprite, LoseWord;
