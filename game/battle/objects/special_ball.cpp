@@ -30,7 +30,7 @@ void ShowHealed(const Enermy& boss) {
 
 }  // namespace
 
-void SpecialBall::Start() {
+void SpecialBall::Awake() {
     // 1.
     remainTime = kLifeOnMap;
     Rotate = true;

@@ -18,7 +18,9 @@ public:
     BallType Balltype = BALL_FIRE;
     bool Rotate = false;
 
-    void Start() override;
+    // The creation step runs as the ball is made, so a throw that sets remainTime to 0 right
+    // after making it keeps its 0: the ball goes once it lands.
+    void Awake() override;
     void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
 

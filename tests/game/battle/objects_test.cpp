@@ -203,6 +203,33 @@ TEST_F(ObjectsTest, AFireOrWaterBallHurtsTheOtherElementAndHealsItsOwn) {
     }
 }
 
+// The throw makes the ball and sets its life to 0 at once: in the air it never runs out, and
+// once it has landed without a hit it is gone at the next fixed step. Lying about, a ball
+// spins for its first 2 s and lasts 13 beats.
+TEST_F(ObjectsTest, AThrownBallThatMissesGoesWhenItLandsALyingOneAfterThirteenBeats) {
+    engine::GameObject* thrown = engine::Instantiate(*Template("Fireball"));
+    auto* flight = thrown->GetComponent<SpecialBall>();
+    flight->SetInFlight(true);
+    flight->SetRemainTime(0);
+    thrown->transform().setPosition({30, 20, 0});
+    Seconds(1.5f);
+    ASSERT_FALSE(thrown->isDestroyed());
+    flight->SetInFlight(false);
+    Frames(2);
+    EXPECT_TRUE(world.Find("Fireball(Clone)") == nullptr);
+
+    engine::GameObject* lying = engine::Instantiate(*Template("Waterball"));
+    lying->transform().setPosition({30, 20, 0});
+    auto* ball = lying->GetComponent<SpecialBall>();
+    EXPECT_TRUE(ball->Rotate);
+    Seconds(2.1f);
+    EXPECT_FALSE(ball->Rotate);
+    Seconds(10.8f);
+    ASSERT_TRUE(world.Find("Waterball(Clone)")) << "13 beats";
+    Seconds(1.3f);
+    EXPECT_TRUE(world.Find("Waterball(Clone)") == nullptr);
+}
+
 // A mirror picked up on the Ice map turns the Ice Queen's lance back at her for 500, and is
 // used up by it.
 TEST_F(ObjectsTest, AMirrorInHerHandsTurnsTheLanceBackAtTheBoss) {
