@@ -1,7 +1,6 @@
 #include "game/devtools/autoplay.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <sstream>
 
@@ -173,8 +172,8 @@ bool Autoplay::TapThrough() {
         tutorialNext_ = !tutorialNext_;
         return TapShown(tutorialNext_ ? "Next" : "Close") || TapShown("Close");
     }
-    // The battle question: yes, to the night's battle.
-    if (ui && Shown(ui->Battlequest.get())) return TapShown("Yes");
+    // The battle question in the house: yes, to the night's battle.
+    if (ui && Shown(ui->Battlequest.get()) && TapShown("Yes")) return true;
     // A picture of a sequence, a conversation, a document, a chapter title, a result.
     if (TapShown("Picture")) return true;
     const DownMessageBox* box = DownMessageBox::FindInstance();
@@ -186,16 +185,15 @@ bool Autoplay::TapThrough() {
         Tap({1080, 540});
         return true;
     }
-    if (popups && Shown(popups->MainText.get()) && !popups->MainText->text.empty()) {
+    // A chapter title is typed on the black screen; a tap completes it.
+    if (popups && popups->TargetEvent &&
+        popups->TargetEvent->eventcontroltype == EVENT_START_VIEW &&
+        Shown(popups->MainText.get())) {
         Tap({1080, 540});
         return true;
     }
-    if (ui && Shown(ui->End.get())) {
-        Tap({1080, 540});
-        return true;
-    }
-    // The end of a battle: take the reward, retry a lost one.
-    for (const char* button : {"GoLobyButton", "RewardButton", "RegameButton", "Continue"})
+    // The end of a battle: the plain reward and home, a retry, the result banner.
+    for (const char* button : {"Plain", "Yes", "BannerTouch"})
         if (TapShown(button)) return true;
     return false;
 }
@@ -331,7 +329,7 @@ void Autoplay::PlayBattle() {
                 if (d.x * d.x + d.y * d.y < best) best = d.x * d.x + d.y * d.y, nearest = o;
             }
     if (nearest) {
-        WalkTo(Flat(nearest->transform().position()), 0.3f);
+        Approach(Flat(nearest->transform().position()));
         return;
     }
     // 3. A thrown ball flies at the boss; otherwise keep a distance from it.
@@ -370,6 +368,21 @@ void Autoplay::WalkTo(Vector2 goal, float near) {
         if (d.y < -near) keys.insert(Key::Down);
     }
     Hold(keys);
+}
+
+void Autoplay::Approach(Vector2 thing) {
+    // The finder looks ahead only while she walks sideways, in a box from her feet to five
+    // units above them: line up at its height a little to one side, then walk at it.
+    engine::GameObject* heroine = Heroine();
+    if (!heroine) return;
+    const Vector2 at = Flat(heroine->transform().position());
+    // Standing on it she sees nothing: step aside and come at it again.
+    const float side = at.x < thing.x ? -1.0f : 1.0f;
+    const bool level = std::fabs(at.y - (thing.y - 0.5f)) <= 0.6f;
+    if (!level || std::fabs(at.x - thing.x) < 1.2f)
+        WalkTo({thing.x + side * 2.5f, level ? at.y : thing.y - 0.5f}, 0.4f);
+    else
+        WalkTo({thing.x, at.y}, 0.1f);
 }
 
 void Autoplay::Act() {

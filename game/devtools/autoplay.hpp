@@ -47,6 +47,8 @@ private:
     engine::GameObject* HouseGoal();
     bool StoryWaitsFor(const Npc& npc) const;
     void WalkTo(engine::Vector2 goal, float near = 0.6f);
+    // Walks up to a thing on a battle map so that the target finder sees it.
+    void Approach(engine::Vector2 thing);
     void Act();
 
     void Tap(engine::Vector2 at);
