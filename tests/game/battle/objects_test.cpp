@@ -9,7 +9,10 @@
 #include "game/battle/objects/mirror.hpp"
 #include "game/battle/objects/present.hpp"
 #include "game/battle/objects/special_ball.hpp"
+#include "game/battle/objects/statue.hpp"
+#include "game/battle/objects/sub_magic_sircle.hpp"
 #include "game/battle/objects/time_bomb.hpp"
+#include "game/battle/objects/uw.hpp"
 #include "game/enemies/ice_missile.hpp"
 #include "game/house/joystick.hpp"
 
@@ -255,6 +258,52 @@ TEST_F(ObjectsTest, AMirrorInHerHandsTurnsTheLanceBackAtTheBoss) {
     EXPECT_FALSE(hands->GetMirror) << "the mirror is used up";
     FramesUntil([&] { return boss->Hp != 800; }, 240);
     EXPECT_EQ(boss->Hp, 300);
+}
+
+// A statue's beam, each time it is lit, hurts the boss once and the heroine once, whoever
+// stands in it for its three seconds.
+TEST_F(ObjectsTest, AStatuesBeamHurtsTheBossAndTheHeroineOnceEachTimeItIsLit) {
+    heroine->transform().setPosition({10, 0, -5});
+    engine::GameObject* object = engine::Instantiate(*Template("StatueDiamond"));
+    object->transform().setPosition({24, 2, 0});
+    auto* statue = object->GetComponent<Statue>();
+    Frames(1);
+    EXPECT_EQ(statue->Accepts(), SetDia);
+    statue->LaserBeam();
+    Seconds(0.5f);
+    EXPECT_EQ(boss->Hp, 300);
+    EXPECT_EQ(heroine->Hp, 50);
+    Seconds(2.4f);
+    EXPECT_EQ(boss->Hp, 300) << "one hit on each side per lighting";
+    EXPECT_EQ(heroine->Hp, 50);
+    Seconds(0.2f);
+    EXPECT_FALSE(statue->line->gameObject().activeSelf()) << "out after 3 s";
+    boss->Hp = 800;
+    heroine->Hp = 100;  // a beaten heroine would leave the boss unhurt
+    statue->LaserBeam();
+    Seconds(0.5f);
+    EXPECT_EQ(boss->Hp, 300) << "lit again, it hits again";
+    EXPECT_EQ(heroine->Hp, 50);
+}
+
+// The doll that fits a small circle wakes the great one 2 s later: the boss inside takes
+// 600. Any other doll bursts harmlessly on the circle.
+TEST_F(ObjectsTest, OnlyTheFittingDollWakesTheGreatCircle) {
+    engine::Instantiate(*Template("MainMagicSircle"))->transform().setPosition({0, 2, 0});
+    engine::GameObject* object = engine::Instantiate(*Template("MagicSircle3"));
+    object->transform().setPosition({-20, -10, 0});
+    auto* circle = object->GetComponent<SubMagicSircle>();
+    Frames(1);
+    EXPECT_EQ(circle->Accepts(), Comp_S3);
+    circle->Receive(false);
+    EXPECT_TRUE(object->transform().Find("BombEffect(Clone)"));
+    Seconds(3);
+    EXPECT_EQ(boss->Hp, 800);
+    circle->Receive(true);
+    Seconds(1.9f);
+    EXPECT_EQ(boss->Hp, 800);
+    Seconds(0.2f);
+    EXPECT_EQ(boss->Hp, 200);
 }
 
 }  // namespace
