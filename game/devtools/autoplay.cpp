@@ -1,5 +1,6 @@
 #include "game/devtools/autoplay.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -16,7 +17,6 @@
 #include "game/house/loby_manager.hpp"
 #include "game/story/down_message_box.hpp"
 #include "game/story/event_control.hpp"
-#include "game/story/letter.hpp"
 #include "game/story/pop_up_controler.hpp"
 
 namespace {
@@ -24,11 +24,17 @@ namespace {
 using engine::Key;
 using engine::Vector2;
 
-// Frames between two taps: long enough for the game to take the first one in (a line of
+// It looks at the game every sixth frame, ten times a second like a quick player; looking
+// is a walk over the scene, and every frame would cost more than the game itself.
+constexpr int kLookEvery = 6;
+// Looks between two taps: long enough for the game to take the first one in (a line of
 // dialogue completes on one tap and moves on at the next).
-constexpr int kTapPause = 12;
-// Frames between two presses of the action key or a summon.
-constexpr int kKeyPause = 20;
+constexpr int kTapPause = 2;
+// Looks between two presses of the action key or a summon.
+constexpr int kKeyPause = 3;
+// Looks a walk may stand still before it turns aside, and for how long it does.
+constexpr int kStillTurns = 10;
+constexpr int kTurnLooks = 5;
 
 bool Shown(const engine::GameObject* object) {
     return object && object->activeInHierarchy();
@@ -77,8 +83,20 @@ Autoplay::Autoplay(engine::World& world, Options options) : world_(world), optio
 
 void Autoplay::Render() {
     if (done_) return;
+    // 1. A tap or a key press lifts in the frame after it went down.
+    if (tapUp_ || !pressedUp_.empty()) {
+        if (tapUp_)
+            world_.input().Queue(
+                {engine::InputEvent::Type::Pointer, engine::PointerPhase::Up, *tapUp_, Key::Space});
+        for (Key k : pressedUp_)
+            world_.input().Queue(
+                {engine::InputEvent::Type::KeyUp, engine::PointerPhase::Down, {}, k});
+        tapUp_.reset();
+        pressedUp_.clear();
+    }
+    if (++frame_ % kLookEvery != 0) return;
+    // 2. Has the game moved on? A long stand-still is reported and ends the run.
     const double now = world_.time().unscaledTime;
-    // 1. Has the game moved on? A long stand-still is reported and ends the run.
     const std::string progress = Progress();
     if (progress != lastProgress_) {
         lastProgress_ = progress;
@@ -90,23 +108,11 @@ void Autoplay::Render() {
         engine::Application::Quit(1);
         return;
     }
-    // 2. The day asked for.
+    // 3. The day asked for.
     if (ReachedGoalDay()) {
         std::cout << "autoplay: reached day " << options_.untilDay << '\n';
         done_ = true;
         engine::Application::Quit(0);
-        return;
-    }
-    // 3. A tap or a key press lifts in the frame after it went down.
-    if (tapUp_ || !pressedUp_.empty()) {
-        if (tapUp_)
-            world_.input().Queue(
-                {engine::InputEvent::Type::Pointer, engine::PointerPhase::Up, *tapUp_, Key::Space});
-        for (Key k : pressedUp_)
-            world_.input().Queue(
-                {engine::InputEvent::Type::KeyUp, engine::PointerPhase::Down, {}, k});
-        tapUp_.reset();
-        pressedUp_.clear();
         return;
     }
     // 4. The next frame's input.
@@ -133,8 +139,9 @@ std::string Autoplay::Progress() const {
     const EventControl* story = EventControl::FindInstance();
     out << "map " << (game ? static_cast<int>(game->map) : -1) << ", night "
         << (record ? record->SaveLevel : 0) << ", hearts " << (record ? record->Heart : 0);
-    if (const LobyManager* house = LobyManager::FindInstance())
-        out << ", midnight " << house->MidNight << ", room " << house->lobystate;
+    const LobyManager* house =
+        game && game->map == MAP_LOBY ? LobyManager::FindInstance() : nullptr;
+    if (house) out << ", midnight " << house->MidNight << ", room " << house->lobystate;
     if (story) out << ", story step " << story->eventNum << " line " << story->eventCount;
     if (game && game->Enermy) out << ", boss health " << game->Enermy->Hp;
     if (const engine::GameObject* heroine = Heroine()) {
@@ -147,17 +154,19 @@ std::string Autoplay::Progress() const {
 bool Autoplay::ReachedGoalDay() const {
     if (options_.untilDay <= 0) return false;
     const GameManager* game = GameManager::FindInstance();
+    if (!game || game->map != MAP_LOBY) return false;
     const PlayInformation* record = PlayInformation::FindInstance();
     const LobyManager* house = LobyManager::FindInstance();
-    return game && record && house && game->map == MAP_LOBY &&
-           game->playerstate != PLAYER_LOADING && record->SaveLevel == options_.untilDay &&
-           !house->MidNight;
+    return record && house && game->playerstate != PLAYER_LOADING &&
+           record->SaveLevel == options_.untilDay && !house->MidNight;
 }
 
 bool Autoplay::TapThrough() {
     // The title: its first tap once the logos are over, then the language.
-    if (TitleManager* title = TitleManager::FindInstance()) {
-        if (TapShown("English")) return true;
+    const GameManager* game = GameManager::FindInstance();
+    TitleManager* title = !game || game->map == MAP_NONE ? TitleManager::FindInstance() : nullptr;
+    if (title) {
+        if (Shown(title->LanguageSelect.get()) && TapShown("English")) return true;
         if (!title->click) {
             Tap({1080, 300});
             return true;
@@ -175,13 +184,14 @@ bool Autoplay::TapThrough() {
     // The battle question in the house: yes, to the night's battle.
     if (ui && Shown(ui->Battlequest.get()) && TapShown("Yes")) return true;
     // A picture of a sequence, a conversation, a document, a chapter title, a result.
-    if (TapShown("Picture")) return true;
+    if (popups && popups->popupusing && TapShown("Picture")) return true;
     const DownMessageBox* box = DownMessageBox::FindInstance();
     if (box && Shown(box->BoxImage.get())) {
         Tap({1080, 960});
         return true;
     }
-    if (world_.FindObjectOfType<Letter>()) {
+    if (popups && std::any_of(popups->Letters.begin(), popups->Letters.end(),
+                              [](const auto& page) { return Shown(page.get()); })) {
         Tap({1080, 540});
         return true;
     }
@@ -193,6 +203,7 @@ bool Autoplay::TapThrough() {
         return true;
     }
     // The end of a battle: the plain reward and home, a retry, the result banner.
+    if (!game || !game->GameEnd) return false;
     for (const char* button : {"Plain", "Yes", "BannerTouch"})
         if (TapShown(button)) return true;
     return false;
@@ -349,18 +360,18 @@ void Autoplay::WalkTo(Vector2 goal, float near) {
     engine::GameObject* heroine = Heroine();
     if (!heroine) return;
     const Vector2 at = Flat(heroine->transform().position());
-    // A walk that gets nowhere for a second (a wall, the shelf above the floor) turns
+    // A walk that gets nowhere for a while (a wall, the shelf above the floor) turns
     // aside for a while.
     const Vector2 moved = at - lastSpot_;
     still_ = (moved.x * moved.x + moved.y * moved.y < 1e-4f && !held_.empty()) ? still_ + 1 : 0;
     lastSpot_ = at;
     const Vector2 d = goal - at;
     std::set<Key> keys;
-    if (still_ > 60) {
+    if (still_ > kStillTurns) {
         // Blocked: try the other axis for half a second.
         keys.insert(std::fabs(d.x) > std::fabs(d.y) ? (d.y > 0 ? Key::Up : Key::Down)
                                                     : (d.x > 0 ? Key::Right : Key::Left));
-        if (still_ > 90) still_ = 0;
+        if (still_ > kStillTurns + kTurnLooks) still_ = 0;
     } else {
         if (d.x > near) keys.insert(Key::Right);
         if (d.x < -near) keys.insert(Key::Left);

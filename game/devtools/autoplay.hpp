@@ -60,7 +60,8 @@ private:
     Options options_;
     // Input decided this frame, for the next.
     std::set<engine::Key> held_;
-    int cooldown_ = 0;                      // frames before the next tap or key press
+    long frame_ = 0;
+    int cooldown_ = 0;                      // looks before the next tap or key press
     std::optional<engine::Vector2> tapUp_;  // a tap's finger, lifted next frame
     std::vector<engine::Key> pressedUp_;    // pressed keys, let go next frame
     bool tutorialNext_ = false;
