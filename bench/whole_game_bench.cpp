@@ -115,6 +115,12 @@ void KrampusWindowFrames(benchmark::State& state) {
         engine::RenderSystem render(game.world());
         render.SetTarget(&window->renderer());
         game.world().AddSystem(&render);
+        // The first frames drawn bake every picture of the map into the atlas, which the
+        // headless frames before never did; a player sees those under the loading screen.
+        for (int i = 0; i < 30; ++i) {
+            game.world().Frame(kFrame);
+            window->Present();
+        }
         double total = 0, worst = 0;
         const int frames = 480;
         for (int i = 0; i < frames; ++i) {
