@@ -136,7 +136,10 @@ void Enermy::FixedUpdate() {
 
 void Enermy::Chase() {
     if (!agent || !TarTr) return;
-    agent->SetDestination(TarTr->position());
+    // Orders the agent already has are not given again: it walks on and plans anew by itself
+    // when something moves it, so a target standing still costs no plan every step.
+    const engine::Vector3 target = TarTr->position();
+    if (agent->destination != target) agent->SetDestination(target);
     agent->isStopped = false;
 }
 
