@@ -178,10 +178,7 @@ engine::Routine Market::GOLoby() {
 
 // After a failed or closed advertisement the battle-end panel's buttons work again.
 void Market::ReleaseBattlePanel() {
-    if (InHouse()) return;
-    const UiControl* ui = UiControl::FindInstance();
-    if (!ui || !ui->Battlequest || !ui->Battlequest->gameObject().activeInHierarchy()) return;
-    if (auto* panel = ui->Battlequest->GetComponent<BattleReGame>()) panel->select = false;
+    if (!InHouse()) BattleReGame::ReleaseChoice();
 }
 
 void Market::RewardPlayerHp() {
