@@ -188,6 +188,38 @@ TEST_F(EnermyTest, FirstHitSetsTheAgentSpeedByHealth) {
     EXPECT_EQ(boss->agent->speed, 14.0f);
 }
 
+// Id changes phase on a hit that leaves it below 2500, not at 2500, and is immune for the
+// 3 s of the change; then it hits harder.
+TEST_F(EnermyTest, IdChangesPhaseBelowTwentyFiveHundredAndIsImmuneMeanwhile) {
+    boss->CharacterName = ENERMY_ID;
+    game->map = MAP_ID;
+    boss->Hp = 2600;
+    boss->IamDamage(100, false);
+    Frames(20);
+    EXPECT_FALSE(boss->SpecialStop);
+    boss->IamDamage(1, false);
+    Frames(20);
+    EXPECT_TRUE(boss->SpecialStop);
+    boss->IamDamage(500, true);
+    EXPECT_EQ(boss->Hp, 2499);
+    FramesUntil([&] { return boss->PhaseTwo; }, 240);
+    EXPECT_TRUE(boss->PhaseTwo);
+    EXPECT_FALSE(boss->SpecialStop);
+    EXPECT_EQ(boss->atk, 28);
+}
+
+// Greed's twins swap form every 15 s for as long as the boss lives.
+TEST_F(EnermyTest, GreedSwapsFormEveryFifteenSeconds) {
+    boss->CharacterName = ENERMY_GRID;
+    boss->StartRoutine(boss->GridChange());
+    Frames(15 * 60 - 2);
+    EXPECT_FALSE(boss->Fire);
+    Frames(4);
+    EXPECT_TRUE(boss->Fire);
+    Frames(15 * 60);
+    EXPECT_FALSE(boss->Fire);
+}
+
 // A special move shields the boss everywhere but on Idelsutein's map, where the charge is
 // the moment to strike.
 TEST_F(EnermyTest, SpecialMovesIgnoreHitsExceptOnIdelsuteinsMap) {
