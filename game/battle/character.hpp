@@ -62,9 +62,9 @@ public:
     engine::Ref<engine::Drawable> mymeshrenderer;
 
     // One beat of the game clock: a spent attack cools down by one beat, and the combatant may
-    // attack again once nothing is left. A boss skips its beats during special moves, which
-    // its own TimePass checks before calling this one.
-    void TimePass();
+    // attack again once nothing is left. The boss has its own, which also counts toward its
+    // taunts and skips its beats during special moves.
+    virtual void TimePass();
     // An attack begins: no other until AttackDelay beats have passed.
     void StartAttackDelay();
 

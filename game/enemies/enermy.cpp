@@ -446,7 +446,6 @@ VEYLA_COMPONENT(Enermy) {
     r.field("isactive", &Enermy::isactive);
     r.field("Seed", &Enermy::Seed);
     r.op("ActiveStart", &Enermy::ActiveStart);
-    r.op("TimePass", &Enermy::TimePass);
     r.op("TalkEnermy", &Enermy::TalkEnermy);
     r.op("attackPatternSelect", &Enermy::attackPatternSelect);
     r.op("ReTargetting", &Enermy::ReTargetting);

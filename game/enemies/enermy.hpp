@@ -64,7 +64,7 @@ public:
     engine::Routine Active();
     void ActiveStart();
     // One beat of the game manager's clock.
-    void TimePass();
+    void TimePass() override;
     void TalkEnermy();
     void attackPatternSelect();
     // A living doll first, the bear before the rabbit before the fox, else the heroine.
