@@ -124,10 +124,9 @@ private:
     // Where a minion thrown toward the target lands, x only (20 toward the target, thrown
     // back toward the middle near the edges).
     float LandingOffset() const;
-    int TargetSide() const;
+    int TargetSide() const;  // +1 when the target stands right of the boss, else -1
     // The item makeThing throws; Idelsutein and Id draw one of theirs.
-    const engine::TemplateRef& ThingToThrow()
-        const;  // +1 when the target stands right of the boss, else -1
+    const engine::TemplateRef& ThingToThrow() const;
     // Creates a minion from `minion`, lists it in Armies and throws it from `start` to a
     // landing at x `landingX` on the boss's height.
     void ThrowMinion(const engine::TemplateRef& minion, engine::Vector3 start, float landingX);
