@@ -22,26 +22,13 @@
 #include "game/story/last_end_talk.hpp"
 #include "game/story/menu_controler.hpp"
 #include "game/story/message_box.hpp"
+#include "support/fake_games_service.hpp"
 #include "support/world_fixture.hpp"
 
 namespace testbed {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Writes down every achievement reported.
-class ReportLog : public GamesService {
-public:
-    std::vector<std::string> reported;
-    bool IsAuthenticated() const override { return true; }
-    void Authenticate(SignInDone done) override { done(true, "Test"); }
-    void SignOut() override {}
-    void ReportProgress(const std::string& id, double, ReportDone done) override {
-        reported.push_back(id);
-        done(true);
-    }
-    void ShowAchievementsUI() override {}
-};
 
 // A battle on the Krampus map just decided: the heroine, the banner, the four questions and
 // the reward panel, each a BattleReGame with its lines, the pause menu and the exit question.
@@ -125,7 +112,7 @@ protected:
     }
 
     fs::path dir;
-    ReportLog service;
+    FakeGamesService service;
     GameManager* game;
     PlayInformation* record;
     GooglePlaySupport* support;

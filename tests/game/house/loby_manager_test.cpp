@@ -15,6 +15,7 @@
 #include "game/services/games_service.hpp"
 #include "game/services/google_play_support.hpp"
 #include "game/story/event_control.hpp"
+#include "support/fake_games_service.hpp"
 #include "support/world_fixture.hpp"
 
 namespace {
@@ -348,21 +349,8 @@ TEST_F(LobyManagerTest, TheInterfaceShowsTheHousesButtonsAndNoSummonsInTheHouse)
     EXPECT_TRUE(house->market->activeSelf()) << "a battle map's interface leaves the house alone";
 }
 
-// A games service that only counts what it is asked to show.
-class ListCounter final : public GamesService {
-public:
-    int shown = 0;
-    bool IsAuthenticated() const override { return true; }
-    void Authenticate(SignInDone done) override {
-        if (done) done(true, "Veyla");
-    }
-    void SignOut() override {}
-    void ReportProgress(const std::string&, double, ReportDone) override {}
-    void ShowAchievementsUI() override { ++shown; }
-};
-
 TEST_F(LobyManagerTest, TheRankingButtonOpensTheGamesServicesList) {
-    ListCounter service;
+    testbed::FakeGamesService service;
     GooglePlaySupport::UseService(&service);
     house->ViewRanking();
     GooglePlaySupport::UseService(nullptr);
