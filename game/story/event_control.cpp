@@ -9,6 +9,7 @@
 #include "engine/reflect/registry.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/battle/little_ani_control.hpp"
+#include "game/battle/little_character.hpp"
 #include "game/battle/ui_control.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/character_manager.hpp"
@@ -48,6 +49,18 @@ void DollsStand() {
          {&house.LittleBear, &house.LittleRabbit, &house.LittleFox})
         if (*doll)
             if (auto* poses = (*doll)->GetComponent<LittleAniControl>()) poses->AnimationIdle();
+}
+
+// A walker of the ending: its figure and its poses. A scene without the walker (or one whose
+// walker lacks a pose controller) plays the walk's timing with nothing on the map.
+LittleCharacter* Walker(const engine::Ref<engine::GameObject>& figure) {
+    if (!figure) return nullptr;
+    auto* walker = figure->GetComponent<LittleCharacter>();
+    return walker && walker->GetComponent<LittleAniControl>() ? walker : nullptr;
+}
+
+LittleAniControl* Poses(LittleCharacter* walker) {
+    return walker->GetComponent<LittleAniControl>();
 }
 
 }  // namespace
@@ -339,13 +352,40 @@ engine::Routine EventControl::WakeUpMidnight(float time, int EventNum) {
 }
 
 engine::Routine EventControl::MovePlayer(EventStep* myevent) {
+    UiControl& ui = *UiControl::Instance();
+    LittleCharacter* veyla = Walker(ui.EnddingVeyla);
+    LittleCharacter* family = Walker(ui.EnddingFamily);
+    // 1.
     MainCamera::Instance()->SetSpeed(0.5f);
     co_await Wait{2};
-    co_await Wait{5};  // the two figures walk toward the camera's focus
+    // 2. Both walk toward the camera's focus; the family starts further back, so it stops
+    // behind her when the five seconds are up.
+    for (LittleCharacter* figure : {veyla, family}) {
+        if (!figure) continue;
+        figure->TarTr = ui.TargetAppearTransform;
+        figure->Active = true;
+        figure->Speed = 6;
+        Poses(figure)->AnimationMove();
+        figure->SlowStepStart();
+    }
+    co_await Wait{5};
+    // 3.
+    if (veyla) {
+        veyla->Active = false;
+        Poses(veyla)->AnimationTurn();
+        veyla->StopAudio();
+    }
+    if (family) {
+        family->Active = false;
+        family->StopAudio();
+        Poses(family)->AnimationIdle();
+    }
     co_await Wait{1.9f};
-    UiControl& ui = *UiControl::Instance();
+    // 4.
+    if (veyla) Poses(veyla)->AnimationIdleTwo();
     if (ui.EnddingFlower) ui.EnddingFlower->SetActive(true);
     co_await Wait{1};
+    // 5.
     StartRoutine(EndEvent(myevent));
 }
 
