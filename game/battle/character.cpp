@@ -19,6 +19,16 @@ void Character::StartAttackDelay() {
     RemainAttackDelay += AttackDelay;
 }
 
+void Character::TakeOwnParts() {
+    MyTr = &transform();
+    agent = GetComponent<engine::NavAgent>();
+    if (agent) {
+        agent->updateRotation = false;
+        agent->updateUpAxis = false;
+    }
+    mymeshrenderer = GetComponent<engine::Drawable>();
+}
+
 engine::Routine Character::HitFlash() {
     for (int k = 0; k <= 6; ++k) {
         // The figure is looked up at every tint: a skin change rebuilds the skeleton.

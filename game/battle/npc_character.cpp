@@ -25,13 +25,7 @@ NpcAniControl* NpcCharacter::Animations() const {
 void NpcCharacter::Start() {
     skeletonanimation = GetComponent<engine::SkeletonAnimation>();
     anicontrol = GetComponent<NpcAniControl>();
-    MyTr = &transform();
-    agent = GetComponent<engine::NavAgent>();
-    if (agent) {
-        agent->updateRotation = false;
-        agent->updateUpAxis = false;
-    }
-    mymeshrenderer = GetComponent<engine::Drawable>();
+    TakeOwnParts();
     Die = false;
     if (GameManager::Instance()->battlestart && CharacterName == NPC_FOX) {
         const GameManager& game = *GameManager::Instance();

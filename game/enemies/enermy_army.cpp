@@ -44,13 +44,7 @@ void EnermyArmy::Start() {
     Active = false;
     Die = false;
     anicontrol = GetComponent<EnermyArmyAniControl>();
-    MyTr = &transform();
-    agent = GetComponent<engine::NavAgent>();
-    if (agent) {
-        agent->updateRotation = false;
-        agent->updateUpAxis = false;
-    }
-    mymeshrenderer = GetComponent<engine::Drawable>();
+    TakeOwnParts();
 }
 
 void EnermyArmy::Shoot(engine::Transform* bullet, engine::Vector3 startPos, engine::Vector3 endPos,
