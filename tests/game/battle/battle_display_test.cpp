@@ -70,6 +70,23 @@ protected:
         return out;
     }
     void Step() { Frames(2); }  // at least one fixed step
+    // The covers over the three summon buttons and the slide button, each with its seconds.
+    void Covers() {
+        auto cover = [&](const char* name) {
+            return Object(name)->AddComponent<engine::ui::Image>();
+        };
+        auto seconds = [&](const char* name) {
+            return Object(name)->AddComponent<engine::ui::Text>();
+        };
+        ui->BearShadow = cover("BearShadow");
+        ui->RabbitShadow = cover("RabbitShadow");
+        ui->FoxShadow = cover("FoxShadow");
+        ui->SlidingShadow = cover("SlidingShadow");
+        ui->BearRemainText = seconds("BearRemainText");
+        ui->RabbitRemainText = seconds("RabbitRemainText");
+        ui->FoxRemainText = seconds("FoxRemainText");
+        ui->SlidingText = seconds("SlidingText");
+    }
 
     GameManager* game;
     PlayInformation* record;
@@ -217,16 +234,7 @@ TEST_F(BattleDisplayTest, DeepMapsLayerFiguresByHeight) {
 }
 
 TEST_F(BattleDisplayTest, ResetSelectAfterALoad) {
-    auto cover = [&](const char* name) { return Object(name)->AddComponent<engine::ui::Image>(); };
-    auto seconds = [&](const char* name) { return Object(name)->AddComponent<engine::ui::Text>(); };
-    ui->BearShadow = cover("BearShadow");
-    ui->RabbitShadow = cover("RabbitShadow");
-    ui->FoxShadow = cover("FoxShadow");
-    ui->SlidingShadow = cover("SlidingShadow");
-    ui->BearRemainText = seconds("BearRemainText");
-    ui->RabbitRemainText = seconds("RabbitRemainText");
-    ui->FoxRemainText = seconds("FoxRemainText");
-    ui->SlidingText = seconds("SlidingText");
+    Covers();
     ui->BearRemainText->gameObject().SetActive(false);
     // With the shared lock running each cover shows its own cool-down's share.
     game->NpcSummonCount = 1.0f;
@@ -255,16 +263,7 @@ TEST_F(BattleDisplayTest, ResetSelectAfterALoad) {
 }
 
 TEST_F(BattleDisplayTest, TheFrameTimersKeepTheCoversAndSeconds) {
-    auto cover = [&](const char* name) { return Object(name)->AddComponent<engine::ui::Image>(); };
-    auto seconds = [&](const char* name) { return Object(name)->AddComponent<engine::ui::Text>(); };
-    ui->BearShadow = cover("BearShadow");
-    ui->RabbitShadow = cover("RabbitShadow");
-    ui->FoxShadow = cover("FoxShadow");
-    ui->SlidingShadow = cover("SlidingShadow");
-    ui->BearRemainText = seconds("BearRemainText");
-    ui->RabbitRemainText = seconds("RabbitRemainText");
-    ui->FoxRemainText = seconds("FoxRemainText");
-    ui->SlidingText = seconds("SlidingText");
+    Covers();
     // Right after a load the shared lock runs: every absent doll reads "0초".
     game->NpcSummonCount = 1.0f;
     Frames(10);
