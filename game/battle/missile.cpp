@@ -1,11 +1,9 @@
 #include "game/battle/missile.hpp"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/battle/flight.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/enemies/enermy.hpp"
 #include "game/enemies/enermy_army.hpp"
@@ -13,10 +11,6 @@
 namespace {
 
 constexpr int kMinionLayer = 15;
-
-float DegreesToward(engine::Vector3 from, engine::Vector3 to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float>;
-}
 
 }  // namespace
 
@@ -36,11 +30,7 @@ void Missile::FixedUpdate() {
             const engine::Vector3 aim = TarObj->transform().position() + engine::Vector3(0, above);
             at.setEulerAngles({0, 0, DegreesToward(at.position(), aim)});
         }
-        const float radians = at.eulerAngles().z * std::numbers::pi_v<float> / 180.0f;
-        const engine::Vector3 forward{MoveVec.x * std::cos(radians) - MoveVec.y * std::sin(radians),
-                                      MoveVec.x * std::sin(radians) + MoveVec.y * std::cos(radians),
-                                      MoveVec.z};
-        at.Translate(forward * (MissileSpeed * engine::Time::fixedDeltaTime()));
+        FlyAlong(at, MoveVec, MissileSpeed);
     }
     // 3. It ages while it hangs still as well.
     if (--LimitTime < 0) engine::Destroy(&gameObject());

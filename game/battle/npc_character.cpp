@@ -1,10 +1,8 @@
 #include "game/battle/npc_character.hpp"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/world.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/battle/flight.hpp"
 #include "game/battle/hpui.hpp"
 #include "game/battle/missile.hpp"
 #include "game/battle/npc_ani_control.hpp"
@@ -124,9 +122,7 @@ void NpcCharacter::FireMissile() {
     const bool right = TarTr && TarTr->position().x > at.x;
     made->transform().setPosition({at.x + (right ? 3.0f : -3.0f), at.y + 2.0f, at.z});
     // 4.
-    const float degrees =
-        std::atan2(aim.y - at.y + 5.0f, aim.x - at.x) * 180.0f / std::numbers::pi_v<float>;
-    made->transform().setEulerAngles({0, 0, degrees});
+    made->transform().setEulerAngles({0, 0, DegreesToward(at, aim + engine::Vector3(0, 5.0f))});
 }
 
 engine::Routine NpcCharacter::Damage(int a) {

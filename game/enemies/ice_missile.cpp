@@ -1,14 +1,12 @@
 #include "game/enemies/ice_missile.hpp"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/battle/flight.hpp"
 #include "game/battle/player.hpp"
 #include "game/battle/player_control.hpp"
 #include "game/core/game_manager.hpp"
@@ -18,13 +16,10 @@ namespace {
 constexpr int kReflectedPower = 500;
 constexpr int kBurstSteps = 30;  // fixed steps the burst stays on screen
 
-constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
-
 }  // namespace
 
 void IceMissile::Face(engine::Vector3 point) {
-    const engine::Vector3 at = transform().position();
-    transform().setEulerAngles({0.0f, 0.0f, std::atan2(point.y - at.y, point.x - at.x) / kRadians});
+    transform().setEulerAngles({0.0f, 0.0f, DegreesToward(transform().position(), point)});
 }
 
 void IceMissile::Start() {
@@ -35,13 +30,7 @@ void IceMissile::Start() {
 
 void IceMissile::FixedUpdate() {
     // 2.
-    if (!Stop) {
-        const float angle = transform().eulerAngles().z * kRadians;
-        const float c = std::cos(angle), s = std::sin(angle);
-        const engine::Vector3 along{MoveVec.x * c - MoveVec.y * s, MoveVec.x * s + MoveVec.y * c,
-                                    MoveVec.z};
-        transform().Translate(along * MissileSpeed * engine::Time::fixedDeltaTime());
-    }
+    if (!Stop) FlyAlong(transform(), MoveVec, MissileSpeed);
     if (--LimitTime < 0) engine::Destroy(&gameObject());
 }
 

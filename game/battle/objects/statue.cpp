@@ -1,10 +1,8 @@
 #include "game/battle/objects/statue.hpp"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/physics/collider.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/battle/flight.hpp"
 #include "game/battle/objects/uw.hpp"
 
 namespace {
@@ -42,8 +40,7 @@ void Statue::LayBeam() const {
     const engine::Vector3 along = to - from;
     engine::Transform& beam = line->transform();
     beam.setLocalPosition((from + to) * 0.5f);
-    beam.setLocalEulerAngles(
-        {0.0f, 0.0f, std::atan2(along.y, along.x) * 180.0f / std::numbers::pi_v<float>});
+    beam.setLocalEulerAngles({0.0f, 0.0f, DegreesToward(from, to)});
     const engine::Vector3 size = beam.localScale();
     beam.setLocalScale({along.magnitude(), size.y, size.z});
 }
