@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr int kFirstLetterStep = 81, kLastLetterStep = 87;
-constexpr int kTauntStep = 7, kTaunts = 7, kTauntsOnId = 6;
+constexpr int kTaunts = 7, kTauntsOnId = 6;
 constexpr int kLastNight = 8;  // the story position after the seventh battle
 const char* const kRedMarker = "a";
 

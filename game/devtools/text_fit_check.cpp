@@ -17,8 +17,6 @@ namespace {
 // The chapter title's sizes are set by the pop-up controller as it types them, not by the
 // text element: 120 for a title (80 on the ending map) and 70 for the subtitle.
 constexpr float kTitleSize = 120.0f, kEndingTitleSize = 80.0f, kSubtitleSize = 70.0f;
-constexpr int kFirstLetterStep = 81, kDiaryFirstStep = 86, kDiarySecondStep = 87;
-constexpr int kTauntStep = 7;
 
 // A text element as the check needs it: what it is called in a report, its font size and
 // its rectangle.
@@ -104,9 +102,9 @@ void FitLetters(Fitter& fit, const std::string& table, Country country,
             fit.Fit(Place(table, step, 0, country) + " (the whole document)",
                     LetterText(number, false, steps[step].EventSpeakerman), boxes.letters[element]);
     }
-    if (kDiarySecondStep < static_cast<int>(steps.size()) && boxes.letters.size() > 6)
-        fit.Fit(Place(table, kDiarySecondStep, 0, country) + " (the whole document)",
-                LetterText(7, true, steps[kDiarySecondStep].EventSpeakerman), boxes.letters[6]);
+    if (kLastLetterStep < static_cast<int>(steps.size()) && boxes.letters.size() > 6)
+        fit.Fit(Place(table, kLastLetterStep, 0, country) + " (the whole document)",
+                LetterText(7, true, steps[kLastLetterStep].EventSpeakerman), boxes.letters[6]);
 }
 
 void FitSteps(Fitter& fit, const std::string& table, Country country, MapType map,
@@ -114,7 +112,7 @@ void FitSteps(Fitter& fit, const std::string& table, Country country, MapType ma
     const bool battle = map >= MAP_PIERROT && map <= MAP_ID;
     for (int n = 0; n < static_cast<int>(steps.size()); ++n) {
         const EventStep& s = steps[n];
-        if (map == MAP_LOBY && n >= kFirstLetterStep && n <= kDiarySecondStep) continue;
+        if (map == MAP_LOBY && n >= kFirstLetterStep && n <= kLastLetterStep) continue;
         if (battle && n == kTauntStep) {
             for (size_t j = 0; j < s.EventSpeak.size(); ++j)
                 fit.Fit(Place(table, n, j, country), s.EventSpeak[j], boxes.taunt);

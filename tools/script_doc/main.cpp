@@ -53,8 +53,8 @@ const char* PlaceName(MapType map) {
 }
 
 const char* Kind(const EventStep& step, MapType map, int n) {
-    if (map == MAP_LOBY && n >= 81 && n <= 87) return "Letter text";
-    if (map != MAP_LOBY && map != MAP_ENDING && n == 7) return "Taunts";
+    if (map == MAP_LOBY && n >= kFirstLetterStep && n <= kLastLetterStep) return "Letter text";
+    if (map != MAP_LOBY && map != MAP_ENDING && n == kTauntStep) return "Taunts";
     switch (step.eventcontroltype) {
         case EVENT_TALK:
             return "Conversation";
