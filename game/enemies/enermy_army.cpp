@@ -171,13 +171,17 @@ void EnermyArmy::LungeStep(const engine::Vector3& heroine) {
     transform().Translate({toward.x * step, toward.y * step, 0});
 }
 
-engine::Routine EnermyArmy::NearAttack() {
-    // 1.
+void EnermyArmy::AttackPose() {
     if (EnermyArmyAniControl* poses = Animations()) {
         poses->Attack = true;
         poses->PatternCount = 0;
         poses->AnimationAttack();
     }
+}
+
+engine::Routine EnermyArmy::NearAttack() {
+    // 1.
+    AttackPose();
     // 2.
     co_await engine::Wait{FirstRealAttackWaitTime};
     // 3. Only its target can be hurt, and its target is the heroine.
@@ -221,11 +225,7 @@ void EnermyArmy::Blast() {
 }
 
 void EnermyArmy::IdtentalcelAttack() {
-    if (EnermyArmyAniControl* poses = Animations()) {
-        poses->Attack = true;
-        poses->PatternCount = 0;
-        poses->AnimationAttack();
-    }
+    AttackPose();
     const engine::TemplateRef& tentacle = CharacterManager::Instance()->Tentalcle;
     for (int k = 0; k < 6; ++k) {
         const float x = engine::Random::Range(-50.0f, 50.0f);

@@ -50,9 +50,12 @@ public:
     EnermyArmyAniControl* Animations() const;
 
 private:
-    // Steps 8 of the fixed step: the heroine is within reach.
+    // Step 8 of the fixed step: the heroine is within reach.
     void ActInReach();
     void StartBite();
+    // How a bite and a tentacle attack both begin: the attack flag up and the attack
+    // animation of pattern 0 (on the Id dummy "attack1" for a bite, "attack2" for tentacles).
+    void AttackPose();
     void LungeStep(const engine::Vector3& heroine);
     // The bomber's blast box over the heroine and every doll inside it.
     void Blast();
