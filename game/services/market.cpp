@@ -182,32 +182,35 @@ void Market::ReleaseBattlePanel() {
 }
 
 void Market::RewardPlayerHp() {
-    if (videoService && videoService->IsReady(kPlacement))
-        videoService->Show(kPlacement, [this](ShowResult result) { ResultAdsPlayerHp(result); });
-    Save();
+    ShowVideo(&Market::ResultAdsPlayerHp);
 }
 
 void Market::RewardNpcHp() {
+    ShowVideo(&Market::ResultAdsNpcHp);
+}
+
+void Market::ShowVideo(void (Market::*result)(ShowResult)) {
     if (videoService && videoService->IsReady(kPlacement))
-        videoService->Show(kPlacement, [this](ShowResult result) { ResultAdsNpcHp(result); });
+        videoService->Show(kPlacement,
+                           [this, result](ShowResult shown) { (this->*result)(shown); });
     Save();
 }
 
 void Market::ResultAdsPlayerHp(ShowResult result) {
     PlayInformation& record = *PlayInformation::Instance();
-    if (result == ShowResult::Finished) {
-        record.PlayerHpUp += kPlayerVideoReward;
-        record.PlayerAdsTime = kPlayerVideoRest;
-    }
-    AdLoading = false;
-    Save();
+    GrantVideoReward(result, record.PlayerHpUp, kPlayerVideoReward, record.PlayerAdsTime,
+                     kPlayerVideoRest);
 }
 
 void Market::ResultAdsNpcHp(ShowResult result) {
     PlayInformation& record = *PlayInformation::Instance();
+    GrantVideoReward(result, record.NpcHpUp, kNpcVideoReward, record.DollAdsTime, kNpcVideoRest);
+}
+
+void Market::GrantVideoReward(ShowResult result, int& hpUp, int reward, int& offerRest, int rest) {
     if (result == ShowResult::Finished) {
-        record.NpcHpUp += kNpcVideoReward;
-        record.DollAdsTime = kNpcVideoRest;
+        hpUp += reward;
+        offerRest = rest;
     }
     AdLoading = false;
     Save();

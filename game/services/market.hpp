@@ -66,6 +66,12 @@ private:
     engine::Routine ShowRewardAd();
     engine::Routine GOLoby();
     void ReleaseBattlePanel();
+    // The video-ad service's path: shows its placement when it is ready, `result` hearing
+    // how the showing ended; the record is saved either way.
+    void ShowVideo(void (Market::*result)(ShowResult));
+    // A video watched to its end raises `hpUp` by `reward` and rests its offer `rest` beats;
+    // any end frees the market for the next request.
+    void GrantVideoReward(ShowResult result, int& hpUp, int reward, int& offerRest, int rest);
 
     // The current advertisement failed to load or to show: the next request asks for a
     // fresh one instead of waiting on it for ever.

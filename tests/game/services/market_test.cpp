@@ -151,6 +151,14 @@ TEST_F(MarketTest, AWatchedAdvertisementRewardsByTypeInTheHouseAndRestsTheOffer)
     EXPECT_EQ(record->PlayerAdsTime, 900);
     market->ResultAdsNpcHp(ShowResult::Finished);
     EXPECT_EQ(record->NpcHpUp, 6);
+    // Asked through the service, whose local stand-in finishes every showing, each offer
+    // reaches its own reward.
+    market->RewardPlayerHp();
+    EXPECT_EQ(record->PlayerHpUp, 16);
+    EXPECT_EQ(record->NpcHpUp, 6);
+    market->RewardNpcHp();
+    EXPECT_EQ(record->NpcHpUp, 8);
+    EXPECT_EQ(record->PlayerHpUp, 16);
 }
 
 // After a battle the reward is Veyla's whatever the panel asked for, and she goes home.
