@@ -241,7 +241,7 @@ void Player::sliding() {
     Shoot(&transform(), at, engine::Vector3(at.x, at.y, 0) + push * 5.0f, 50.0f, at.y + 1.0f,
           [] { PlayerControl::Instance()->Jump = false; });
     // 3.
-    GameManager::Instance()->SliddingRemainTime = 5.0f;
+    GameManager::Instance()->SliddingRemainTime = GameManager::kSlideCooldown;
 }
 
 void Player::OnCompleteSlidingSimulation() {

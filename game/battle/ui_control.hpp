@@ -82,6 +82,9 @@ public:
     void Update() override;
     void PlayerHpbarSet();
     void EnermyhpBarNameSetting();
+    // The covers as a scene load leaves them, before the frame timers take over on the next
+    // frame. While the shared summon lock runs, each doll's cover shows its time left over 15,
+    // not over its own cool-down: a bear with 3 of its 20 left reads a fifth.
     void ResetSelect();
     // A cool-down cover with its fill, and its text with the whole seconds left followed by
     // "초", or hidden without seconds.

@@ -212,7 +212,8 @@ void UiControl::ResetSelect() {
     if (game.NpcSummonCount != 0.0f) {
         for (const auto& d : dolls)
             if (d.cover) d.cover->fillAmount = d.remaining / 15.0f;
-        if (SlidingShadow) SlidingShadow->fillAmount = game.SliddingRemainTime / 5.0f;
+        if (SlidingShadow)
+            SlidingShadow->fillAmount = game.SliddingRemainTime / GameManager::kSlideCooldown;
         return;
     }
     for (const auto& d : dolls) ShowCover(d.cover.get(), d.seconds.get(), 0.0f, 0.0f);

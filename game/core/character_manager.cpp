@@ -102,17 +102,17 @@ engine::GameObject* CharacterManager::MakeBoss(const engine::TemplateRef& boss) 
 // The cool-downs count the game manager's frame steps (see GameManager): 20 for the bear is
 // about 17 s at 60 frames a second.
 void CharacterManager::MakeBear() {
-    GameManager::Instance()->BearSummonRemainTime = 20.0f;
+    GameManager::Instance()->BearSummonRemainTime = GameManager::kBearCooldown;
     MakeDoll(bearObj, 10, false, &PlayerControl::Bear);
 }
 
 void CharacterManager::MakeRabbit() {
-    GameManager::Instance()->RabbitSummonRemainTime = 30.0f;
+    GameManager::Instance()->RabbitSummonRemainTime = GameManager::kRabbitCooldown;
     MakeDoll(rabbitObj, 5, false, &PlayerControl::rabbit);
 }
 
 void CharacterManager::MakeFox() {
-    GameManager::Instance()->FoxSummonRemainTime = 30.0f;
+    GameManager::Instance()->FoxSummonRemainTime = GameManager::kFoxCooldown;
     MakeDoll(foxObj, 4, true, &PlayerControl::fox);
 }
 

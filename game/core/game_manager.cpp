@@ -105,11 +105,11 @@ void GameManager::RunFrameTimers() {
         engine::Ref<engine::ui::Image> UiControl::*cover;
         engine::Ref<engine::ui::Text> UiControl::*seconds;
     } dolls[] = {
-        {BearSummonRemainTime, 20.0f, hands && hands->Bear, &UiControl::BearShadow,
+        {BearSummonRemainTime, kBearCooldown, hands && hands->Bear, &UiControl::BearShadow,
          &UiControl::BearRemainText},
-        {RabbitSummonRemainTime, 30.0f, hands && hands->rabbit, &UiControl::RabbitShadow,
+        {RabbitSummonRemainTime, kRabbitCooldown, hands && hands->rabbit, &UiControl::RabbitShadow,
          &UiControl::RabbitRemainText},
-        {FoxSummonRemainTime, 30.0f, hands && hands->fox, &UiControl::FoxShadow,
+        {FoxSummonRemainTime, kFoxCooldown, hands && hands->fox, &UiControl::FoxShadow,
          &UiControl::FoxRemainText},
     };
     for (const auto& d : dolls) {
@@ -132,7 +132,7 @@ void GameManager::RunFrameTimers() {
     if (SliddingRemainTime > 0.0f) {
         SliddingRemainTime -= kFrameStep;
         if (slideCover) slideCover->gameObject().SetActive(true);
-        UiControl::ShowCover(slideCover, slideSeconds, SliddingRemainTime / 5.0f,
+        UiControl::ShowCover(slideCover, slideSeconds, SliddingRemainTime / kSlideCooldown,
                              SliddingRemainTime);
     } else if (SliddingRemainTime < 0.0f) {
         SliddingRemainTime = 0.0f;

@@ -30,6 +30,9 @@ public:
     float RabbitSummonRemainTime = 0.0f;
     float FoxSummonRemainTime = 0.0f;
     float SliddingRemainTime = 0.0f;
+    // What a summon or a slide sets its timer to; the covers show the share still left.
+    static constexpr float kBearCooldown = 20.0f, kRabbitCooldown = 30.0f, kFoxCooldown = 30.0f;
+    static constexpr float kSlideCooldown = 5.0f;
     bool Debugging = false;
     bool battlestart = false;
     bool setgame = false;
