@@ -7,6 +7,7 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/battle/npc_character.hpp"
+#include "game/battle/objects/effect_obj.hpp"
 #include "game/battle/player.hpp"
 #include "game/battle/ui_control.hpp"
 #include "game/core/character_manager.hpp"
@@ -26,12 +27,8 @@ void RetargetFox() {
 
 // A copy of the factory's `effect` at `at`, below the battle interface; none without it.
 engine::GameObject* MakeUnderInterface(const engine::TemplateRef& effect, engine::Vector3 at) {
-    if (!effect) return nullptr;
     UiControl* ui = UiControl::FindInstance();
-    engine::GameObject* made = engine::Instantiate(*effect, ui ? &ui->transform() : nullptr);
-    made->SetActive(true);
-    made->transform().setPosition(at);
-    return made;
+    return ShowEffect(effect, at, ui ? &ui->transform() : nullptr);
 }
 
 }  // namespace
