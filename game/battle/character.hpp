@@ -69,9 +69,9 @@ public:
     void StartAttackDelay();
 
 protected:
-    // The start-up step every chaser shares (the fox and the dolls, the minions, the boss): its
-    // own transform as MyTr, its nav agent with rotation and the up axis switched off as a flat
-    // figure's are, and its drawable as mymeshrenderer.
+    // The start-up step of a combatant that chases on the map's grid: its own transform as
+    // MyTr, its nav agent with rotation and the up axis switched off as a flat figure's are,
+    // and its drawable as mymeshrenderer.
     void TakeOwnParts();
     // The hit flash shared by the heroine, the bosses and the dolls: seven tints 0.1 s apart,
     // white, red, white, red, white, red, white, so it lasts 0.7 s and ends untinted. Each
