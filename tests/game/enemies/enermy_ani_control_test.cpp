@@ -117,7 +117,7 @@ TEST_F(EnermyAniControlTest, AttacksByPatternCountFacingTheTarget) {
 // The eyes close now and then, for blinkDuration, and open again.
 TEST_F(EnermyAniControlTest, EyesBlink) {
     const auto eyes = [&] { return figure->skeleton()->FindSlot("eyes")->attachmentName; };
-    EXPECT_EQ(FramesUntil([&] { return eyes() == "eyes_closed"; }, 200) < 200, true);
+    EXPECT_LT(FramesUntil([&] { return eyes() == "eyes_closed"; }, 200), 200);
     EXPECT_LE(FramesUntil([&] { return eyes() == "eyes_open"; }, 30), 8);
 }
 
