@@ -25,12 +25,15 @@ namespace engine::ui {
 
 void Text::Draw(Renderer& renderer, const RectTransform& element, const CanvasToScreen& toScreen) {
     if (text.empty()) return;
-    // 1. The box on screen; a world-space canvas shrinks the font with its rectangle.
+    // 1. The box on screen. The font grows and shrinks with it: with a world-space canvas,
+    //    and with the scale of the element and its parents (a panel shown at half size
+    //    writes at half size).
     const Rect area = element.canvasRect();
     Vector2 a = toScreen(area.min()), b = toScreen(area.max());
     engine::Rect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
                      std::abs(b.y - a.y)};
-    float scale = area.height > 0.0f ? box.h / area.height : 1.0f;
+    const float unscaled = element.rect().height;
+    const float scale = unscaled > 0.0f ? box.h / unscaled : 1.0f;
     // 2. The style: the anchor's row and column.
     const int anchor = static_cast<int>(alignment);
     TextStyle style;

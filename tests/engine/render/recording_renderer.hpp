@@ -19,6 +19,7 @@ public:
     struct Text {
         std::string text;
         engine::Rect box;
+        float size = 0;
     };
 
     void Clear(engine::Color color) override { clears.push_back(color); }
@@ -31,8 +32,9 @@ public:
                        std::span<const int>) override {
         triangles.push_back({texture, {vertices.begin(), vertices.end()}});
     }
-    void DrawText(std::string_view text, engine::Rect box, const engine::TextStyle&) override {
-        texts.push_back({std::string(text), box});
+    void DrawText(std::string_view text, engine::Rect box,
+                  const engine::TextStyle& style) override {
+        texts.push_back({std::string(text), box, style.size});
     }
     engine::Vector2 MeasureText(std::string_view, float, float) override { return {}; }
     void SetClip(std::optional<engine::Rect>) override {}
