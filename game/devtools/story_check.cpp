@@ -87,13 +87,13 @@ void CheckConversationLine(const std::string& table, Country country, int n, con
 void CheckTaunts(const std::string& table, Country country, MapType map, const EventStep& step,
                  std::vector<std::string>& problems) {
     if (step.EventSpeak.size() != kTaunts || step.EventSpeakerman.size() != kTaunts) {
-        problems.push_back(StepPlace(table, kTauntStep) + ": " +
+        problems.push_back(StepPlace(table, EventControl::kTauntStep) + ": " +
                            std::to_string(step.EventSpeak.size()) + " taunt lines, seven wanted");
         return;
     }
     const size_t used = map == MAP_ID ? kTauntsOnId : kTaunts;
     for (size_t j = 0; j < used; ++j) {
-        const std::string place = LinePlace(table, kTauntStep, j, country);
+        const std::string place = LinePlace(table, EventControl::kTauntStep, j, country);
         const std::string& speaker = step.EventSpeakerman[j];
         if (step.EventSpeak[j].empty()) problems.push_back(place + ": no taunt");
         if (MistypedRedMarker(speaker))
@@ -332,9 +332,10 @@ std::vector<std::string> CheckStepTexts(const std::string& table, Country countr
     const bool battle = map >= MAP_PIERROT && map <= MAP_ID;
     for (int n = 0; n < static_cast<int>(steps.size()); ++n) {
         const EventStep& step = steps[n];
-        if (battle && n == kTauntStep) {
+        if (battle && n == EventControl::kTauntStep) {
             CheckTaunts(table, country, map, step, problems);
-        } else if (map == MAP_LOBY && n >= kFirstLetterStep && n <= kLastLetterStep) {
+        } else if (map == MAP_LOBY && n >= EventControl::kFirstLetterStep &&
+                   n <= EventControl::kLastLetterStep) {
             if (step.EventSpeakerman.empty())
                 problems.push_back(StepPlace(table, n) + ": a letter without paragraphs");
             for (size_t j = 0; j < step.EventSpeakerman.size(); ++j)

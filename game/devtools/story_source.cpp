@@ -37,7 +37,8 @@ std::vector<NamedStep> StepsNamedByTheCode(MapType map) {
                                         {8, "any door on day 7", true},
                                         {89, "Veyla's bed by day, before she may sleep", true},
                                         {98, "Veyla's bed on the last day", true}};
-        for (int letter = kFirstLetterStep; letter <= kLastLetterStep; ++letter)
+        for (int letter = EventControl::kFirstLetterStep; letter <= EventControl::kLastLetterStep;
+             ++letter)
             named.push_back({letter, "a document's text", false});
         return named;
     }
@@ -48,7 +49,7 @@ std::vector<NamedStep> StepsNamedByTheCode(MapType map) {
                 {8, "victory", true},
                 {9, "defeat", true},
                 {6, "used up before a retry", false},
-                {kTauntStep, "the boss's taunts", false}};
+                {EventControl::kTauntStep, "the boss's taunts", false}};
     return {};
 }
 

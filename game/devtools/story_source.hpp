@@ -19,12 +19,6 @@ class DataLoader;
 // The story as the game loads it, for the tools that read it whole: the data check, the text
 // fit and the script's documents.
 
-// Steps whose lines the game reads without playing them. The house's steps 81 to 86 hold the
-// texts of documents 2 to 7, the last being the diary, whose second page is step 87; step 7
-// of every battle map holds the boss's taunts.
-constexpr int kFirstLetterStep = 81, kDiaryFirstStep = 86, kLastLetterStep = 87;
-constexpr int kTauntStep = 7;
-
 // Each scene with a story, in the order of play, and the template that holds its steps.
 struct StoryScene {
     const char* scene;  // "Loby_Scene"

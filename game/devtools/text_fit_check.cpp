@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/devtools/story_source.hpp"
+#include "game/story/event_control.hpp"
 #include "game/story/letter_text.hpp"
 #include "game/story/pop_up_controler.hpp"
 
@@ -96,15 +97,17 @@ std::string Place(const std::string& table, int step, size_t line, Country count
 void FitLetters(Fitter& fit, const std::string& table, Country country,
                 const std::vector<EventStep>& steps, const Boxes& boxes) {
     for (int number = 2; number <= 7; ++number) {
-        const int step = number == 7 ? kDiaryFirstStep : kFirstLetterStep + number - 2;
+        const int step = number == 7 ? EventControl::kDiaryFirstStep
+                                     : EventControl::kFirstLetterStep + number - 2;
         const size_t element = static_cast<size_t>(number - 2);
         if (step < static_cast<int>(steps.size()) && element < boxes.letters.size())
             fit.Fit(Place(table, step, 0, country) + " (the whole document)",
                     LetterText(number, false, steps[step].EventSpeakerman), boxes.letters[element]);
     }
-    if (kLastLetterStep < static_cast<int>(steps.size()) && boxes.letters.size() > 6)
-        fit.Fit(Place(table, kLastLetterStep, 0, country) + " (the whole document)",
-                LetterText(7, true, steps[kLastLetterStep].EventSpeakerman), boxes.letters[6]);
+    if (EventControl::kLastLetterStep < static_cast<int>(steps.size()) && boxes.letters.size() > 6)
+        fit.Fit(Place(table, EventControl::kLastLetterStep, 0, country) + " (the whole document)",
+                LetterText(7, true, steps[EventControl::kLastLetterStep].EventSpeakerman),
+                boxes.letters[6]);
 }
 
 void FitSteps(Fitter& fit, const std::string& table, Country country, MapType map,
@@ -112,8 +115,10 @@ void FitSteps(Fitter& fit, const std::string& table, Country country, MapType ma
     const bool battle = map >= MAP_PIERROT && map <= MAP_ID;
     for (int n = 0; n < static_cast<int>(steps.size()); ++n) {
         const EventStep& s = steps[n];
-        if (map == MAP_LOBY && n >= kFirstLetterStep && n <= kLastLetterStep) continue;
-        if (battle && n == kTauntStep) {
+        if (map == MAP_LOBY && n >= EventControl::kFirstLetterStep &&
+            n <= EventControl::kLastLetterStep)
+            continue;
+        if (battle && n == EventControl::kTauntStep) {
             for (size_t j = 0; j < s.EventSpeak.size(); ++j)
                 fit.Fit(Place(table, n, j, country), s.EventSpeak[j], boxes.taunt);
         } else if (s.eventcontroltype == EVENT_TALK) {

@@ -25,6 +25,11 @@ public:
     int eventNum = 0;       // the step on screen
     int eventCount = 0;     // the line shown within it; 0 at every start
     std::vector<EventStep> eventstep;
+    // Steps whose lines the game reads without playing them. The house's steps 81 to 86 hold
+    // the texts of documents 2 to 7, the last being the diary, whose second page is step 87;
+    // step 7 of every battle map holds the boss's taunts.
+    static constexpr int kFirstLetterStep = 81, kDiaryFirstStep = 86, kLastLetterStep = 87;
+    static constexpr int kTauntStep = 7;
     engine::Ref<engine::GameObject> dowmmessagebox;
     bool Active_MoveAndTalk = false;  // authored; nothing reads it
     // The speakers' portraits, for the dialogue box.

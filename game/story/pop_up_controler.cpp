@@ -486,11 +486,7 @@ void PopUpControler::EndTutorial() {
 
 namespace {
 
-// Document 2 is read from house step 81, 3 from 82 ... 7 from 86; the diary's second page
-// from 87.
-constexpr int kFirstLetterStep = 79;
-constexpr int kDiarySecondPageStep = 87;
-constexpr size_t kDiarySecondText = 6;
+constexpr size_t kDiarySecondText = 6;  // the text element of the diary's second page
 
 }  // namespace
 
@@ -515,8 +511,8 @@ void PopUpControler::ViewLetter(engine::GameObject* obj, int a) {
     if (a < 2 || a > 7) return;
     const auto page = static_cast<size_t>(a - 2);
     ShowLetterPage(page, true);
-    FillLetterText(page, a, false, kFirstLetterStep + a);
-    if (a == 7) FillLetterText(kDiarySecondText, a, true, kDiarySecondPageStep);
+    FillLetterText(page, a, false, EventControl::kFirstLetterStep + a - 2);
+    if (a == 7) FillLetterText(kDiarySecondText, a, true, EventControl::kLastLetterStep);
 }
 
 void PopUpControler::CloseLetter() {

@@ -15,6 +15,7 @@
 #include "engine/reflect/data_loader.hpp"
 #include "game/battle/npc.hpp"
 #include "game/devtools/story_source.hpp"
+#include "game/story/event_control.hpp"
 
 namespace {
 
@@ -53,8 +54,10 @@ const char* PlaceName(MapType map) {
 }
 
 const char* Kind(const EventStep& step, MapType map, int n) {
-    if (map == MAP_LOBY && n >= kFirstLetterStep && n <= kLastLetterStep) return "Letter text";
-    if (map != MAP_LOBY && map != MAP_ENDING && n == kTauntStep) return "Taunts";
+    if (map == MAP_LOBY && n >= EventControl::kFirstLetterStep &&
+        n <= EventControl::kLastLetterStep)
+        return "Letter text";
+    if (map != MAP_LOBY && map != MAP_ENDING && n == EventControl::kTauntStep) return "Taunts";
     switch (step.eventcontroltype) {
         case EVENT_TALK:
             return "Conversation";
