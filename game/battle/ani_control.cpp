@@ -12,7 +12,7 @@ void AniControl::Awake() {
 engine::Routine AniControl::DieStart(float a, bool die) {
     // 1. The boss stops chasing a doll that is dying and goes for the next one or for her.
     if (Enermy* boss = GameManager::Instance()->Enermy.get()) boss->ReTargetting();
-    // 2. Dead for good: no Part leaves STATE_DIE.
+    // 2. Dead for good: nothing ever leaves STATE_DIE.
     if (MyRealCharacter) MyRealCharacter->CharacterState = STATE_DIE;
     // 3. The death animation the caller started keeps its last pose instead of looping.
     if (skeletonAnimation) skeletonAnimation->loop = false;

@@ -9,8 +9,8 @@
 // The battle's factory and template registry: it places the heroine, the boss of the map and
 // the three dolls, gives them their starting health from the progress record and links them
 // to the game manager, and removes what it made when a scene is left. The other templates
-// are held here for the Parts that throw, fire and summon them. The heroine's and the bosses'
-// Make return the object placed, so the story can point the camera at it.
+// are held here for the figures and map objects that throw, fire and summon them. The heroine's and
+// the bosses' Make return the object placed, so the story can point the camera at it.
 class CharacterManager : public engine::Component, public engine::Singleton<CharacterManager> {
 public:
     engine::TemplateRef PlayerObj, PlayerLobyObj;
