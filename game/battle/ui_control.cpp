@@ -59,11 +59,11 @@ void SetTintGrey(engine::ui::Image& image, float grey) {
     image.color = {grey, grey, grey, image.color.a};
 }
 
-void SetActiveIf(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace
+
+void UiControl::SetActiveIf(const engine::Ref<engine::GameObject>& part, bool active) {
+    if (part) part->SetActive(active);
+}
 
 void UiControl::Start() {
     if (!Audio) Audio = GetComponent<engine::AudioSource>();

@@ -144,6 +144,8 @@ public:
     void GetAudioStart();
 
 private:
+    // Shows or hides one of the interface's panels or buttons; a scene may leave one unset.
+    static void SetActiveIf(const engine::Ref<engine::GameObject>& part, bool active);
     void PlaySound(const engine::Asset<engine::AudioClip>& clip);
     void ShowBattleButtons(bool shown);
     engine::Routine WaitAndSleep();

@@ -56,10 +56,6 @@ bool Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeSelf();
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 BattleReGame* PanelOf(const engine::Ref<engine::GameObject>& object) {
     return object ? object->GetComponent<BattleReGame>() : nullptr;
 }
@@ -112,7 +108,7 @@ engine::Routine UiControl::ViewLoseSpeak(bool dark) {
         for (const engine::Ref<engine::ui::Image>* banner : {&EndSupport, &EndSupportTwo, &End})
             if (*banner) popups.SetFadeInA(2.0f, banner->get());
     }
-    SetShown(PerfectLoseSpeak, false);
+    SetActiveIf(PerfectLoseSpeak, false);
     golobyactive = true;
     co_await engine::Wait{1.0f};
     Open(LoseSpeak, &BattleReGame::SetTextForRegame);
@@ -121,21 +117,21 @@ engine::Routine UiControl::ViewLoseSpeak(bool dark) {
 
 void UiControl::ViewPerfectLoseSpeak() {
     golobyactive = false;
-    SetShown(LoseSpeak, false);
+    SetActiveIf(LoseSpeak, false);
     Open(PerfectLoseSpeak, &BattleReGame::SetTextForNonGame);
 }
 
 void UiControl::NoregameObjOpen() {
     Open(Noregame, &BattleReGame::SetTextNoBattle);
-    SetShown(Regamespeak, false);
-    SetShown(PauseObj, false);
+    SetActiveIf(Regamespeak, false);
+    SetActiveIf(PauseObj, false);
 }
 
 void UiControl::regameObjOpen() {
     ActAudioStart();
     Open(Regamespeak, &BattleReGame::SetTextDoyouwantregame);
-    SetShown(PauseObj, false);
-    SetShown(Noregame, false);
+    SetActiveIf(PauseObj, false);
+    SetActiveIf(Noregame, false);
 }
 
 void UiControl::IamLose() {
@@ -143,7 +139,7 @@ void UiControl::IamLose() {
     // The title reset loads the title scene once it has moved the long-lived controllers.
     game.TitleReset();
     for (const engine::Ref<engine::GameObject>* panel : {&LoseSpeak, &PerfectLoseSpeak})
-        SetShown(*panel, false);
+        SetActiveIf(*panel, false);
     for (const engine::Ref<engine::ui::Image>* banner : {&End, &EndSupport, &EndSupportTwo})
         if (*banner) (*banner)->gameObject().SetActive(false);
     if (Noregame)
@@ -164,13 +160,13 @@ void UiControl::OpenPause() {
     ActAudioStart();
     // 3.
     engine::Time::setTimeScale(0.0f);
-    SetShown(PauseObj, true);
+    SetActiveIf(PauseObj, true);
     if (PauseObj)
         if (auto* menu = PauseObj->GetComponent<MenuControler>()) menu->SetText();
     // 4.
     if (!inHouse) {
-        SetShown(Regamespeak, false);
-        SetShown(Noregame, false);
+        SetActiveIf(Regamespeak, false);
+        SetActiveIf(Noregame, false);
     }
     // 5.
     DisableUi();
@@ -229,7 +225,7 @@ void UiControl::EndFirst() {
 }
 
 void UiControl::DoyouWankLoby() {
-    SetShown(PauseObj, false);
+    SetActiveIf(PauseObj, false);
 }
 
 void UiControl::FastGoLoby() {
@@ -242,10 +238,10 @@ void UiControl::EXIT() {
 }
 
 void UiControl::ViewLastEnd() {
-    SetShown(LastTalkEnd, true);
+    SetActiveIf(LastTalkEnd, true);
     if (LastTalkEnd)
         if (auto* question = LastTalkEnd->GetComponent<LastEndTalk>()) question->SetText();
-    SetShown(PauseObj, false);
+    SetActiveIf(PauseObj, false);
 }
 
 void UiControl::ReflectDisplayAndEnd(engine::reflect::RecordBuilder<UiControl>& r) {
