@@ -11,7 +11,8 @@
 // changes its playback speed.
 class LittleAniControl : public AniControl {
 public:
-    std::vector<RigSet> rigset;  // authored with the others' controllers, read by nothing
+    // Named sets of animation names, as the dolls' controller has; nothing selects one here.
+    std::vector<RigSet> rigset;
     std::string RigSetName;
     std::string idleAnimation, idleAnimation2;
     std::string MoveAnimation, MoveAnimation2;

@@ -12,6 +12,7 @@
 class ObjAniControl : public AniControl {
 public:
     engine::Ref<::Object> MyObj;
+    // Named sets of animation names, as the dolls' controller has; nothing selects one here.
     std::vector<RigSet> rigset;
     std::string RigSetName;
     std::string idleAnimation, PrepareAnimation, PrepareAnimationTwo, ActiveAnimation;
