@@ -77,6 +77,18 @@ engine::GameObject* DoorToward(LobyState room, const LobyManager& house) {
     return nullptr;
 }
 
+// Where her load is used, by the place's tag; with empty hands, the items lying about. None
+// while she holds what she uses where she stands: a mirror, a fire or a water ball.
+const char* WantedPlace(const PlayerControl& hands) {
+    if (hands.GetCanon) return "Canon";
+    if (hands.GetBomb) return "Present";
+    if (hands.GetDia || hands.Getemerald || hands.GetLuby) return "Statue";
+    if (hands.GetMoney) return "Container";
+    if (hands.getdollset != Doll_None) return "MagicSircle";
+    if (!hands.GetMirror && !hands.GetFireBall && !hands.GetWaterBall) return "SupportObj";
+    return nullptr;
+}
+
 }  // namespace
 
 Autoplay::Autoplay(engine::World& world, Options options) : world_(world), options_(options) {}
@@ -317,29 +329,8 @@ void Autoplay::PlayBattle() {
         if (cooldown_ == 0) Act();
         return;
     }
-    const char* wanted = nullptr;
-    if (hands->GetCanon)
-        wanted = "Canon";
-    else if (hands->GetBomb)
-        wanted = "Present";
-    else if (hands->GetDia || hands->Getemerald || hands->GetLuby)
-        wanted = "Statue";
-    else if (hands->GetMoney)
-        wanted = "Container";
-    else if (hands->getdollset != Doll_None)
-        wanted = "MagicSircle";
-    else if (!hands->GetMirror && !hands->GetFireBall && !hands->GetWaterBall)
-        wanted = "SupportObj";
     const Vector2 at = Flat(heroine->transform().position());
-    engine::GameObject* nearest = nullptr;
-    float best = 1e9f;
-    if (wanted)
-        for (engine::GameObject* o : world_.objects())
-            if (o->tag() == wanted && o->activeInHierarchy()) {
-                const Vector2 d = Flat(o->transform().position()) - at;
-                if (d.x * d.x + d.y * d.y < best) best = d.x * d.x + d.y * d.y, nearest = o;
-            }
-    if (nearest) {
+    if (engine::GameObject* nearest = NearestTagged(WantedPlace(*hands), at)) {
         Approach(Flat(nearest->transform().position()));
         return;
     }
@@ -354,6 +345,21 @@ void Autoplay::PlayBattle() {
         WalkTo(at + away * 2.0f, 1.0f);
     else
         Hold({});
+}
+
+engine::GameObject* Autoplay::NearestTagged(const char* tag, Vector2 at) const {
+    if (!tag) return nullptr;
+    engine::GameObject* nearest = nullptr;
+    float best = 1e9f;
+    for (engine::GameObject* o : world_.objects()) {
+        if (o->tag() != tag || !o->activeInHierarchy()) continue;
+        const float distance = (Flat(o->transform().position()) - at).sqrMagnitude();
+        if (distance < best) {
+            best = distance;
+            nearest = o;
+        }
+    }
+    return nearest;
 }
 
 void Autoplay::WalkTo(Vector2 goal, float near) {

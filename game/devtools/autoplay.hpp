@@ -46,6 +46,8 @@ private:
 
     engine::GameObject* HouseGoal();
     bool StoryWaitsFor(const Npc& npc) const;
+    // The shown object tagged `tag` nearest to `at`; none without a tag or such an object.
+    engine::GameObject* NearestTagged(const char* tag, engine::Vector2 at) const;
     void WalkTo(engine::Vector2 goal, float near = 0.6f);
     // Walks up to a thing on a battle map so that the target finder sees it.
     void Approach(engine::Vector2 thing);
