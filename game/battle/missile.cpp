@@ -8,12 +8,6 @@
 #include "game/enemies/enermy.hpp"
 #include "game/enemies/enermy_army.hpp"
 
-namespace {
-
-constexpr int kMinionLayer = 15;
-
-}  // namespace
-
 void Missile::Start() {
     if (SecondEffet)
         LimitTime = 30;
@@ -45,7 +39,8 @@ void Missile::OnTriggerEnter(engine::Collider& other) {
         StartRoutine(DestroyMissile());
         return;
     }
-    if (touched.layer() != kMinionLayer || SpecialMissile || !gameObject().CompareTag("Missile"))
+    if (touched.layer() != EnermyArmy::kLayer || SpecialMissile ||
+        !gameObject().CompareTag("Missile"))
         return;
     if (EnermyArmy* minion = touched.GetComponent<EnermyArmy>()) {
         spent_ = true;

@@ -23,6 +23,10 @@ class EnermyArmyAniControl;
 // takes it out of Armies and lets the fox choose her target again.
 class EnermyArmy : public Character, public BallisticArc {
 public:
+    // The physics layer every minion's template puts it on: a boss's lob tells a minion from
+    // an item by it, and a fox-fire the minions it burns on its way.
+    static constexpr int kLayer = 15;
+
     bool Die = false;     // dead, or blowing itself up
     bool Active = false;  // false while thrown in, true from its landing
     ::MonsterAttackType attacktype = ::MonsterAttackType::Near;
