@@ -9,6 +9,10 @@ void AniControl::Awake() {
     skeletonAnimation = GetComponent<engine::SkeletonAnimation>();
 }
 
+float AniControl::Speed(float Character::*field) const {
+    return MyRealCharacter ? MyRealCharacter.get()->*field : 1.0f;
+}
+
 engine::Routine AniControl::DieStart(float a, bool die) {
     // 1. The boss stops chasing a doll that is dying and goes for the next one or for her.
     if (Enermy* boss = GameManager::Instance()->Enermy.get()) boss->ReTargetting();

@@ -55,6 +55,9 @@ protected:
     void Show(const std::string& animation, float speed, Action action, bool marksAttack = false);
     // Turns the figure by mirroring the skeleton: +1 or -1, never a rotation.
     void Face(float scaleX);
+    // An action's playback speed as its combatant's template gives it (IdleAniTime, ...);
+    // 1 for a controller with no combatant.
+    float Speed(float Character::*field) const;
     // What every selection asks of the current entry: has it played through? A controller
     // that has started nothing yet counts as finished, so it stands on its first update.
     bool EntryFinished() const;

@@ -25,10 +25,6 @@ void NpcAniControl::FixedUpdate() {
         AnimationMove();
 }
 
-float NpcAniControl::Speed(float Character::*speed) const {
-    return MyRealCharacter ? (*MyRealCharacter).*speed : 1.0f;
-}
-
 void NpcAniControl::FaceTarget() {
     const Character* doll = MyRealCharacter.get();
     if (!doll || !doll->TarTr) return;

@@ -40,5 +40,4 @@ public:
 
 private:
     void FaceTarget();
-    float Speed(float Character::*speed) const;
 };

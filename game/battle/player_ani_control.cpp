@@ -152,10 +152,6 @@ bool PlayerAniControl::Hurt() const {
     return MyRealCharacter && MyRealCharacter->Damaged;
 }
 
-float PlayerAniControl::Speed(float Character::*field) const {
-    return MyRealCharacter ? MyRealCharacter.get()->*field : 1.0f;
-}
-
 VEYLA_RECORD(HeldPoses) {
     r.field("IdleAnimation", &HeldPoses::IdleAnimation);
     r.field("walkAnimation", &HeldPoses::walkAnimation);

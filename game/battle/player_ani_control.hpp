@@ -88,5 +88,4 @@ private:
     // every slot, so an item shown by the held pose does not linger in her hand.
     void ResetAttachments();
     bool Hurt() const;
-    float Speed(float Character::*field) const;
 };

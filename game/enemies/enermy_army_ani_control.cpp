@@ -39,29 +39,25 @@ void EnermyArmyAniControl::Setting() {
 void EnermyArmyAniControl::AnimationIdle() {
     if (Audio) Audio->loop = false;
     FaceHeroine();
-    const EnermyArmy* minion = Minion();
-    Show(idleAnimation, minion ? minion->IdleAniTime : 1.0f, Action::Standing);
+    Show(idleAnimation, Speed(&Character::IdleAniTime), Action::Standing);
 }
 
 void EnermyArmyAniControl::AnimationMove() {
     FaceHeroine();
-    const EnermyArmy* minion = Minion();
-    Show(moveAnimation, minion ? minion->MoveAniTime : 1.0f, Action::Walking);
+    Show(moveAnimation, Speed(&Character::MoveAniTime), Action::Walking);
 }
 
 // Its target is always the heroine, so it faces her for the attack as well.
 void EnermyArmyAniControl::AnimationAttack() {
     PlayClip(Audio.get(), AttackAudio);
     FaceHeroine();
-    const EnermyArmy* minion = Minion();
-    Show(attackAnimation, minion ? minion->FirstRealAttackAniTime : 1.0f, Action::Attacking, true);
+    Show(attackAnimation, Speed(&Character::FirstRealAttackAniTime), Action::Attacking, true);
 }
 
 void EnermyArmyAniControl::AnimationDie() {
     PlayClip(Audio.get(), DieAudio);
     FaceHeroine();
-    const EnermyArmy* minion = Minion();
-    Show(dieAnimation, minion ? minion->DieAniTime : 1.0f, Action::Dying);
+    Show(dieAnimation, Speed(&Character::DieAniTime), Action::Dying);
 }
 
 VEYLA_COMPONENT(EnermyArmyAniControl) {
