@@ -13,6 +13,10 @@ float AniControl::Speed(float Character::*field) const {
     return MyRealCharacter ? MyRealCharacter.get()->*field : 1.0f;
 }
 
+float AniControl::CurrentSpeed() const {
+    return skeletonAnimation ? skeletonAnimation->timeScale : 1.0f;
+}
+
 engine::Routine AniControl::DieStart(float a, bool die) {
     // 1. The boss stops chasing a doll that is dying and goes for the next one or for her.
     if (Enermy* boss = GameManager::Instance()->Enermy.get()) boss->ReTargetting();

@@ -58,6 +58,8 @@ protected:
     // An action's playback speed as its combatant's template gives it (IdleAniTime, ...);
     // 1 for a controller with no combatant.
     float Speed(float Character::*field) const;
+    // The speed the figure plays at now: an action without a speed of its own keeps it.
+    float CurrentSpeed() const;
     // What every selection asks of the current entry: has it played through? A controller
     // that has started nothing yet counts as finished, so it stands on its first update.
     bool EntryFinished() const;

@@ -6,10 +6,6 @@ void LittleAniControl::Start() {
     AnimationIdle();
 }
 
-float LittleAniControl::CurrentSpeed() const {
-    return skeletonAnimation ? skeletonAnimation->timeScale : 1.0f;
-}
-
 void LittleAniControl::AnimationIdle() {
     Show(idleAnimation, CurrentSpeed(), Action::Standing);
 }

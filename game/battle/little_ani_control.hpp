@@ -26,7 +26,4 @@ public:
     void AnimationMoveTwo();
     void AnimationTurn();
     void AnimationBroken();
-
-private:
-    float CurrentSpeed() const;
 };

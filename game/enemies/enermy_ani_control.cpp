@@ -106,8 +106,7 @@ void EnermyAniControl::AnimationAttack() {
             const std::string& special = PatternCount == 3   ? SpecialAttack
                                          : PatternCount == 4 ? SpecialAttackTwo
                                                              : SpecialAttackThree;
-            Show(special, skeletonAnimation ? skeletonAnimation->timeScale : 1.0f,
-                 Action::Attacking, true);
+            Show(special, CurrentSpeed(), Action::Attacking, true);
             return;
         }
         default:
@@ -128,7 +127,7 @@ void EnermyAniControl::AnimationTurn() {
     if (ForcedAttack) return;
     PlayOnce(&DamageAudio);
     FaceTarget();
-    Show(TurnAnimation, skeletonAnimation ? skeletonAnimation->timeScale : 1.0f, Action::Hit, true);
+    Show(TurnAnimation, CurrentSpeed(), Action::Hit, true);
 }
 
 void EnermyAniControl::AnimationDie() {
