@@ -1,5 +1,7 @@
 #include "engine/reflect/data_loader.hpp"
 
+#include <set>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -141,7 +143,16 @@ private:
                 t.setLocalScale(value);
         } else if (key == "components") {
             if (!v.is_array()) throw ValueError("expected a list of components");
-            for (const Json& c : v) AddComponent(o, path, c);
+            // A kind listed twice would only update the first: one of each kind per object.
+            std::set<std::string> kinds;
+            for (const Json& c : v) {
+                if (c.is_object() && c.contains("type") && c["type"].is_string() &&
+                    !kinds.insert(c["type"].get<std::string>()).second)
+                    Fail(path, "components",
+                         "a second " + c["type"].get<std::string>() +
+                             ": an object holds one component of each kind");
+                AddComponent(o, path, c);
+            }
         } else {
             throw ValueError("unknown object property");
         }

@@ -131,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             R"({"objects": [{"name": "A", "components": [{"type": "Probe", "Spawn": "Gone"}]}]})",
             "object 'A': field 'Spawn': no such template 'Gone'"},
+        BrokenCase{R"({"objects": [{"name": "A", "components": [{"type": "Probe"},
+                     {"type": "Probe", "Count": 2}]}]})",
+                   "object 'A': field 'components': a second Probe: an object holds one "
+                   "component of each kind"},
         BrokenCase{R"({"objects": [{"name": "A", "layer": 40}]})",
                    "object 'A': field 'layer': a layer is 0 to 31, found 40"}));
 
