@@ -40,15 +40,6 @@ bool ShowsSomething(const EventStep& step) {
     return step.eventcontroltype != EVENT_TALK || !step.EventSpeak.empty();
 }
 
-std::string StepPlace(const std::string& file, int step) {
-    return file + ": step " + std::to_string(step);
-}
-
-std::string LinePlace(const std::string& file, int step, size_t line, Country country) {
-    return StepPlace(file, step) + ", line " + std::to_string(line) + " (" + LanguageName(country) +
-           ")";
-}
-
 bool KnownSpeaker(Country country, const std::string& name) {
     return SpeakerPortrait(country, name, Face_Basic) != nullptr;
 }

@@ -110,3 +110,12 @@ const char* LanguageName(Country country) {
     }
     return "?";
 }
+
+std::string StepPlace(const std::string& file, int step) {
+    return file + ": step " + std::to_string(step);
+}
+
+std::string LinePlace(const std::string& file, int step, size_t line, Country country) {
+    return StepPlace(file, step) + ", line " + std::to_string(line) + " (" + LanguageName(country) +
+           ")";
+}

@@ -59,3 +59,8 @@ std::optional<std::vector<EventStep>> StepsInLanguage(
     std::string* tableFile = nullptr, std::optional<std::string>* problem = nullptr);
 
 const char* LanguageName(Country country);  // "Korean", "English", "Japanese"
+
+// Where a report points: "data/dialogue/KoreanLobyText.csv: step 12", and with the line
+// "data/dialogue/KoreanLobyText.csv: step 12, line 3 (Korean)".
+std::string StepPlace(const std::string& file, int step);
+std::string LinePlace(const std::string& file, int step, size_t line, Country country);

@@ -89,11 +89,6 @@ private:
     engine::TextMeasurer measure_;
 };
 
-std::string Place(const std::string& table, int step, size_t line, Country country) {
-    return table + ": step " + std::to_string(step) + ", line " + std::to_string(line) + " (" +
-           LanguageName(country) + ")";
-}
-
 void FitLetters(Fitter& fit, const std::string& table, Country country,
                 const std::vector<EventStep>& steps, const Boxes& boxes) {
     for (int number = 2; number <= 7; ++number) {
@@ -101,13 +96,14 @@ void FitLetters(Fitter& fit, const std::string& table, Country country,
                                      : EventControl::kFirstLetterStep + number - 2;
         const size_t element = static_cast<size_t>(number - 2);
         if (step < static_cast<int>(steps.size()) && element < boxes.letters.size())
-            fit.Fit(Place(table, step, 0, country) + " (the whole document)",
+            fit.Fit(LinePlace(table, step, 0, country) + " (the whole document)",
                     LetterText(number, false, steps[step].EventSpeakerman), boxes.letters[element]);
     }
     if (EventControl::kLastLetterStep < static_cast<int>(steps.size()) && boxes.letters.size() > 6)
-        fit.Fit(Place(table, EventControl::kLastLetterStep, 0, country) + " (the whole document)",
-                LetterText(7, true, steps[EventControl::kLastLetterStep].EventSpeakerman),
-                boxes.letters[6]);
+        fit.Fit(
+            LinePlace(table, EventControl::kLastLetterStep, 0, country) + " (the whole document)",
+            LetterText(7, true, steps[EventControl::kLastLetterStep].EventSpeakerman),
+            boxes.letters[6]);
 }
 
 void FitSteps(Fitter& fit, const std::string& table, Country country, MapType map,
@@ -120,24 +116,25 @@ void FitSteps(Fitter& fit, const std::string& table, Country country, MapType ma
             continue;
         if (battle && n == EventControl::kTauntStep) {
             for (size_t j = 0; j < s.EventSpeak.size(); ++j)
-                fit.Fit(Place(table, n, j, country), s.EventSpeak[j], boxes.taunt);
+                fit.Fit(LinePlace(table, n, j, country), s.EventSpeak[j], boxes.taunt);
         } else if (s.eventcontroltype == EVENT_TALK) {
             for (size_t j = 0; j < s.EventSpeak.size(); ++j) {
-                fit.Fit(Place(table, n, j, country), s.EventSpeak[j], boxes.line);
+                fit.Fit(LinePlace(table, n, j, country), s.EventSpeak[j], boxes.line);
                 if (j < s.EventSpeakerman.size())
-                    fit.Fit(Place(table, n, j, country), s.EventSpeakerman[j], boxes.speaker);
+                    fit.Fit(LinePlace(table, n, j, country), s.EventSpeakerman[j], boxes.speaker);
             }
         } else if (s.eventcontroltype == EVENT_START_VIEW) {
             if (!s.EventSpeakerman.empty())
-                fit.Fit(Place(table, n, 0, country), s.EventSpeakerman[0], boxes.title,
+                fit.Fit(LinePlace(table, n, 0, country), s.EventSpeakerman[0], boxes.title,
                         map == MAP_ENDING ? kEndingTitleSize : kTitleSize);
             if (!s.EventSpeak.empty())
-                fit.Fit(Place(table, n, 0, country), s.EventSpeak[0], boxes.title, kSubtitleSize);
+                fit.Fit(LinePlace(table, n, 0, country), s.EventSpeak[0], boxes.title,
+                        kSubtitleSize);
         } else if (s.eventcontroltype == EVENT_TUTORIAL || s.eventcontroltype == EVENT_IMAGE_VIEW ||
                    s.eventcontroltype == EVENT_SPEICIALIMAGE_VIEW) {
             const auto& box = s.eventcontroltype == EVENT_TUTORIAL ? boxes.tutorial : boxes.caption;
             for (size_t j = 0; j < s.EventSpeakerman.size(); ++j)
-                fit.Fit(Place(table, n, j, country), s.EventSpeakerman[j], box);
+                fit.Fit(LinePlace(table, n, j, country), s.EventSpeakerman[j], box);
         }
     }
     if (map == MAP_LOBY) FitLetters(fit, table, country, steps, boxes);
