@@ -160,6 +160,8 @@ private:
     void Shoot(engine::GameObject* figure, engine::Vector3 to, float gravity, float apex);
     engine::Routine ShootImpl();
     engine::Routine ViewLoseSpeak(bool dark);
+    // The result screen's banner and the two strips under it go.
+    void HideResultBanner();
     // A figure's order in its drawing layer: the heroine's against the boss, 0 for others.
     void SetOrder(engine::Drawable& renderer) const;
     // The bars' share of EnableUi and DisableUi.

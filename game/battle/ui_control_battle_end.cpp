@@ -140,11 +140,15 @@ void UiControl::IamLose() {
     game.TitleReset();
     for (const engine::Ref<engine::GameObject>* panel : {&LoseSpeak, &PerfectLoseSpeak})
         SetActiveIf(*panel, false);
-    for (const engine::Ref<engine::ui::Image>* banner : {&End, &EndSupport, &EndSupportTwo})
-        if (*banner) (*banner)->gameObject().SetActive(false);
+    HideResultBanner();
     if (Noregame)
         if (auto* picture = Noregame->GetComponent<engine::ui::Image>()) picture->setEnabled(false);
     gameObject().SetActive(false);
+}
+
+void UiControl::HideResultBanner() {
+    for (const engine::Ref<engine::ui::Image>* banner : {&End, &EndSupport, &EndSupportTwo})
+        if (*banner) (*banner)->gameObject().SetActive(false);
 }
 
 void UiControl::OpenPause() {
@@ -215,8 +219,7 @@ void UiControl::LeaveForHouse(bool pass) {
         Battlequest->gameObject().SetActive(false);
         engine::Destroy(&Battlequest->gameObject());
     }
-    for (const engine::Ref<engine::ui::Image>* banner : {&End, &EndSupport, &EndSupportTwo})
-        if (*banner) (*banner)->gameObject().SetActive(false);
+    HideResultBanner();
     game.GOLoby(pass);
 }
 
