@@ -16,13 +16,12 @@
 #include "game/battle/ui_control.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/enemies/enermy_ani_control.hpp"
+#include "game/enemies/enermy_army.hpp"
 #include "game/story/event_control.hpp"
 #include "game/story/speech_controler.hpp"
 
 namespace {
 
-constexpr int kMinionLayer = 15;
-constexpr int kTauntStep = 7;          // the story step whose lines are the taunts
 constexpr int kTauntBeats = 10;        // cool-down beats between two taunts
 constexpr float kFollowSpeed = 20.0f;  // units a second while flying at the heroine
 // Ordinary taunts are written in the bubbles' dark ink: white letters vanish on the cream
@@ -49,13 +48,7 @@ void Enermy::Start() {
     // 2.
     if (!anicontrol) anicontrol = GetComponent<EnermyAniControl>();
     if (anicontrol && !anicontrol->MyRealCharacter) anicontrol->MyRealCharacter = this;
-    MyTr = &transform();
-    agent = GetComponent<engine::NavAgent>();
-    if (agent) {
-        agent->updateRotation = false;
-        agent->updateUpAxis = false;
-    }
-    mymeshrenderer = GetComponent<engine::Drawable>();
+    TakeOwnParts();
     // 3.
     if (GameManager::Instance()->map == MAP_GRED) StartRoutine(GridChange());
 }
@@ -192,8 +185,8 @@ void Enermy::TalkEnermy() {
     if (GameManager::Instance()->map == MAP_ID) i = engine::Random::Range(0, 6);
     // 3.
     const EventControl* story = EventControl::FindInstance();
-    if (!story || int(story->eventstep.size()) <= kTauntStep) return;
-    const EventStep& taunts = story->eventstep[kTauntStep];
+    if (!story || int(story->eventstep.size()) <= EventControl::kTauntStep) return;
+    const EventStep& taunts = story->eventstep[EventControl::kTauntStep];
     if (i >= int(taunts.EventSpeak.size())) return;
     const bool red = i < int(taunts.EventSpeakerman.size()) && taunts.EventSpeakerman[i] == "a";
     // 4.
@@ -359,7 +352,7 @@ void Enermy::Shoot(engine::Transform* thrown, engine::Vector3 startPos, engine::
     if (!thrown) return;
     // 5.
     thrown->setPosition(startPos);
-    if (thrown->gameObject().layer() == kMinionLayer) {
+    if (thrown->gameObject().layer() == EnermyArmy::kLayer) {
         FlyBallondog = thrown;
         StartRoutine(ShootImplForBallondog(std::move(onComplete)));
     } else {

@@ -118,6 +118,9 @@ private:
     bool HasAttackRoutine() const;
     void StartAttackRoutine(int a);
     // Steps 4 to 5 of the attack frame after a melee: the boss stands and cools down.
+    // The start of every attack: the animation controller hears of it and plays pattern `a`
+    // (0 to 2) at once; the blow lands after the pattern's wait.
+    void BeginAttack(int a);
     void EndMelee();
     // The boss's health bar after a hit of `a`.
     void ShowHealth(int a);

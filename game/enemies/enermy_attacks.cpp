@@ -78,6 +78,15 @@ void Enermy::HurtDoll(engine::Component& attacker, engine::GameObject& doll, int
     if (auto* ally = doll.GetComponent<NpcCharacter>()) attacker.StartRoutine(ally->Damage(d));
 }
 
+void Enermy::BeginAttack(int a) {
+    if (anicontrol) anicontrol->Attack = true;
+    EnermyAniControl* animations = Animations();
+    if (animations && a >= 0 && a <= 2) {
+        animations->PatternCount = a;
+        animations->AnimationAttack();
+    }
+}
+
 void Enermy::EndMelee() {
     CharacterState = STATE_IDLE;
     CanAttack = false;
@@ -87,25 +96,16 @@ void Enermy::EndMelee() {
 // 800, and now and then a balloon dog.
 engine::Routine Enermy::PierrotAttack(int a) {
     // 1.
-    if (anicontrol) anicontrol->Attack = true;
-    EnermyAniControl* animations = Animations();
+    BeginAttack(a);
     // 2. to 4.
     switch (a) {
         case 0:
         case 1:
-            if (animations) {
-                animations->PatternCount = a;
-                animations->AnimationAttack();
-            }
             co_await engine::Wait{a == 0 ? FirstRealAttackWaitTime : SecondRealAttackWaitTime};
             MeleeStrike(*this, a == 0 ? atk : Secondatk);
             EndMelee();
             break;
         case 2:
-            if (animations) {
-                animations->PatternCount = 2;
-                animations->AnimationAttack();
-            }
             co_await engine::Wait{ThirdRealAttackWaitTime};
             CanAttack = false;
             StartRoutine(MakeBallonDog());
@@ -121,12 +121,7 @@ engine::Routine Enermy::PierrotAttack(int a) {
 // ghosts wait her second wait time, not the third: the third is authored but never used.
 engine::Routine Enermy::QueenAttack(int a) {
     // 1.
-    if (anicontrol) anicontrol->Attack = true;
-    EnermyAniControl* animations = Animations();
-    if (animations && a >= 0 && a <= 2) {
-        animations->PatternCount = a;
-        animations->AnimationAttack();
-    }
+    BeginAttack(a);
     // 2. to 4.
     switch (a) {
         case 0:
@@ -156,12 +151,7 @@ engine::Routine Enermy::QueenAttack(int a) {
 // monster.
 engine::Routine Enermy::KrampusAttack(int a) {
     // 1.
-    if (anicontrol) anicontrol->Attack = true;
-    EnermyAniControl* animations = Animations();
-    if (animations && a >= 0 && a <= 2) {
-        animations->PatternCount = a;
-        animations->AnimationAttack();
-    }
+    BeginAttack(a);
     // 2. to 4.
     switch (a) {
         case 0:
