@@ -12,9 +12,10 @@
 class Npc;
 
 // Plays the story by itself, the way a player would: it only ever presses keys and taps the
-// interface elements that are shown, and reads the game to decide which. At the end of every
-// frame it decides, and its input is applied in the next one, like a finger that lands
-// between two frames; so a recorded autoplay run replays to the bit without it.
+// interface elements that are shown, and reads the game to decide which. It decides at the
+// end of a frame, ten times a second, and its input is applied in the next frame, like a
+// finger that lands between two frames; so a recorded autoplay run replays to the bit
+// without it.
 //
 // It taps through the title, the language window, dialogue, tutorials, documents and
 // panels; in the house it walks with the stick's keys to whatever the day's story needs
