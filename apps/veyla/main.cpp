@@ -131,11 +131,15 @@ int main(int argc, char** argv) {
     app.add_option("--font", o.font, "font file for every text (default: Noto Sans CJK)");
     app.add_option("--screens", o.screens, "folder for a script's screenshots (docs/screens)");
     app.add_option("--record", o.record, "write the run's save folder, frames and input to FILE");
-    app.add_option("--replay", o.replay, "play a recording back headless")->excludes("--script");
     app.add_option("--dump", o.dump, "write every controller's state to FILE at the end");
-    app.add_flag("--autoplay", o.autoplay, "play the story by itself through the interface");
+    CLI::Option* autoplayFlag =
+        app.add_flag("--autoplay", o.autoplay, "play the story by itself through the interface");
     app.add_option("--autoplay-until-day", o.autoplayUntilDay,
                    "with --autoplay: stop with success in the house on day N");
+    // A replay's input is all recorded: a script or the autoplay would add to it.
+    app.add_option("--replay", o.replay, "play a recording back headless")
+        ->excludes("--script")
+        ->excludes(autoplayFlag);
     CLI11_PARSE(app, argc, argv);
 
     // 1. A replay brings its own first scene and save folder, and always runs headless.
