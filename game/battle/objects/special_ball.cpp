@@ -31,7 +31,7 @@ void ShowHealed(const Enermy& boss) {
 }  // namespace
 
 void SpecialBall::Awake() {
-    // 1.
+    // A new ball lies for 13 beats and spins for its first two seconds.
     remainTime = kLifeOnMap;
     Rotate = true;
     StartRoutine(StopRotate());
@@ -43,14 +43,14 @@ engine::Routine SpecialBall::StopRotate() {
 }
 
 void SpecialBall::FixedUpdate() {
-    // 2.
+    // It spins while it may and counts its beats; a lying ball goes when they run out.
     const float dt = engine::Time::fixedDeltaTime();
     if (Rotate) SpinItem(transform(), dt);
     if (CountBeats(dt) && !Active) DestroyThis();
 }
 
 void SpecialBall::OnTriggerEnter(engine::Collider& other) {
-    // 3.
+    // Only a thrown ball meeting the twins does anything.
     if (!Active || !other.gameObject().CompareTag("Enemy")) return;
     Enermy* boss = other.gameObject().GetComponent<Enermy>();
     if (!boss) return;

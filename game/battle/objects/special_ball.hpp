@@ -18,8 +18,8 @@ public:
     BallType Balltype = BALL_FIRE;
     bool Rotate = false;
 
-    // The creation step runs as the ball is made, so a throw that sets remainTime to 0 right
-    // after making it keeps its 0: the ball goes once it lands.
+    // Its life is set as the ball is made (Awake, not Start), so a throw that sets remainTime
+    // to 0 right after making it keeps its 0: a ball that misses goes once it lands.
     void Awake() override;
     void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
