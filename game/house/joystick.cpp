@@ -50,7 +50,7 @@ void Joystick::Start() {
         const engine::Transform* parent = transform().parent();
         Radius = 0.4f * own->rect().height * (parent ? parent->localScale().x : 1.0f);
     }
-    // 2.
+    // 2. The knob's place at rest, which every push is measured from.
     if (Stick) StickFierstpos = Stick->position();
     moveflag = false;
 }
@@ -88,12 +88,13 @@ void Joystick::OnEndDragForMain() {
 }
 
 void Joystick::OnDragForStick(const engine::ui::PointerEventData& data) {
-    // 1.
+    // 1. Nothing moves while the game holds the controls.
     if (!MayDrive()) return;
-    // 2.
+    // 2. She walks.
     GameManager::Instance()->playerstate = PLAYER_MOVE;
     moveflag = true;
-    // 3. and 4.
+    // 3. and 4. She heads from the knob's rest toward the finger; the knob follows as far as
+    // its reach.
     PushTo(data.position);
 }
 
@@ -150,11 +151,11 @@ void Joystick::Update() {
 void Joystick::FixedUpdate() {
     GameManager& game = *GameManager::Instance();
     Character* heroine = FindHeroine();
-    // 1.
+    // 1. She walks only while pushed, in play, standing or walking, and not knocked back.
     if (!moveflag || !game.setgame || PlayInformation::Instance()->GameOver) return;
     if (game.playerstate != PLAYER_IDLE && game.playerstate != PLAYER_MOVE) return;
     if (!heroine || heroine->NuckBackDamaged) return;
-    // 2.
+    // 2. The stick's heading is her way this step.
     MoveArea = JoyVec.xy();
     const float x = MoveArea.x;
     const float y = MoveArea.y;
@@ -177,7 +178,7 @@ void Joystick::FixedUpdate() {
         else
             CanTarobjCheckLeft();
     }
-    // 4.
+    // 4. She takes her step.
     Walk(*heroine);
 }
 
@@ -233,9 +234,9 @@ void Joystick::CanTarobjCheckLeft() {
 void Joystick::SearchAt(engine::Vector2 offset) {
     Character* heroine = FindHeroine();
     if (!heroine) return;
-    // 1.
+    // 1. What was found before is forgotten.
     TarNpc = nullptr;
-    // 2. and 3.
+    // 2. and 3. Whatever lies in the search box on the pushed side of her.
     const engine::Vector2 centre = heroine->transform().position().xy() + offset;
     CheckCollider(engine::Physics2D::OverlapBoxAll(centre, kSearchBox, kSearchAngle));
 }

@@ -203,7 +203,7 @@ engine::Routine LobyManager::Move(engine::Ref<Npc> npc, bool inside) {
     SetActive(LittleFox, inside && PlayInformation::Instance()->SaveLevel != kLastDay);
     SetActive(Flowerpot, inside);
     SetActive(FlowerpotMom, inside);
-    // 4.
+    // 4. She is drawn toward the door's mark for 100 frames.
     for (float c = 0.0f; c < 10.0f; c += 0.1f) {
         if (mark && heroine) {
             engine::Transform& at = heroine->transform();
@@ -211,13 +211,13 @@ engine::Routine LobyManager::Move(engine::Ref<Npc> npc, bool inside) {
         }
         co_await engine::NextFrame{};
     }
-    // 5.
+    // 5. The door is heard shutting behind her and she stands.
     PlayOn(Audio, CloseDoorAudio);
     if (heroine)
         if (auto* poses = dynamic_cast<PlayerAnimations*>(heroine->anicontrol.get()))
             poses->AnimationIdle();
     co_await engine::Wait{0.3f};
-    // 6.
+    // 6. Walls stop her again, the controls come back and the door is drawn shut.
     HeroinePassesThrough(heroine.get(), false);
     GameManager::Instance()->setgame = true;
     if (npc) npc->ShowSprite(false);
@@ -226,7 +226,7 @@ engine::Routine LobyManager::Move(engine::Ref<Npc> npc, bool inside) {
         if (const InitSpecialEvent* entry = npc->EntryFor(PlayInformation::Instance()->SaveLevel))
             if (entry->eventnum != 0 && entry->Inside == inside)
                 EventControl::Instance()->StartEvent(entry->eventnum);
-    // 8.
+    // 8. The action button and the pause menu work again.
     UiControl::Instance()->CanActiveAttack = true;
     PauseClose = false;
 }

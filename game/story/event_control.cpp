@@ -78,7 +78,7 @@ void EventControl::StartEvent(int EventNum) {
     size_t hops = 0;
     EventStep* step = nullptr;
     for (;;) {
-        // 1.
+        // 1. Every step looked at starts on its first line; a number the list lacks ends here.
         eventCount = 0;
         step = Step(n);
         if (!step) return;
@@ -101,10 +101,10 @@ void EventControl::StartEvent(int EventNum) {
         SetEndEvent(*step);
         return;
     }
-    // 5.
+    // 5. The battle waits while the step plays, and it becomes the step on screen.
     GameManager::Instance()->battlestart = false;
     eventNum = n;
-    // 6.
+    // 6. Its kind decides how it plays.
     switch (step->eventcontroltype) {
         case EVENT_TALK:
             StartTalk();
@@ -142,23 +142,23 @@ void EventControl::StartEvent(int EventNum) {
 }
 
 void EventControl::StartTalk() {
-    // 1.
+    // 1. The house goes dark for the conversation.
     LightManager::Instance()->Dark();
     // 2. The frame first: the box inside it is only found once it shows.
     UiControl& ui = *UiControl::Instance();
     if (ui.DowmMessagebox) ui.DowmMessagebox->SetActive(true);
     if (!dowmmessagebox) dowmmessagebox = &DownMessageBox::Instance()->gameObject();
     dowmmessagebox->SetActive(true);
-    // 3.
+    // 3. Play stops while they talk, from the step's first line.
     PlayInformation::Instance()->GameActive = false;
     eventCount = 0;
-    // 4.
+    // 4. The box empties and takes in the step's lines.
     DownMessageBox& box = *dowmmessagebox->GetComponent<DownMessageBox>();
     if (auto* body = box.GetComponent<engine::ui::Text>()) body->text.clear();
     box.cnt = 0;
     box.fulltext = eventstep[static_cast<size_t>(eventNum)].EventSpeak;
     box.dialog_cnt = static_cast<int>(box.fulltext.size());
-    // 5.
+    // 5. The first line starts typing.
     box.starttyping();
 }
 
@@ -328,24 +328,24 @@ engine::Routine EventControl::ViewShelf(EventStep* MyEvent) {
 }
 
 engine::Routine EventControl::WakeUpMidnight(float time, int EventNum) {
-    // 1.
+    // 1. The going-to-sleep sound; it is midnight and the shelf shows the night's figures.
     UiControl::Instance()->SleepAudioStart();
     LobyManager& loby = *LobyManager::Instance();
     loby.MidNight = true;
     loby.SettingShelf();
-    // 2.
+    // 2. Her bed shows her waking.
     if (loby.VeylaBed)
         if (auto* bed = loby.VeylaBed->GetComponent<engine::SpriteRenderer>()) {
             bed->sprite = loby.VeylaWakeupSprite;
             bed->setEnabled(true);
         }
-    // 3.
+    // 3. The controls are held and the camera jumps close onto the bed.
     SetPlayerState(PLAYER_CAMERA_MOVE);
     Focus(loby.VeylaBed.get());
     MainCamera& camera = *MainCamera::Instance();
     camera.SetSize(10);
     camera.FastMove();
-    // 4.
+    // 4. After `time` seconds the camera pulls back and the step's ending follows.
     co_await Wait{time};
     MainCamera::Instance()->SetSize(20);
     if (EventStep* step = Step(EventNum)) SetEndEvent(*step);
@@ -355,7 +355,7 @@ engine::Routine EventControl::MovePlayer(EventStep* myevent) {
     UiControl& ui = *UiControl::Instance();
     LittleCharacter* veyla = Walker(ui.EnddingVeyla);
     LittleCharacter* family = Walker(ui.EnddingFamily);
-    // 1.
+    // 1. The camera is slowed, and for two seconds nobody moves.
     MainCamera::Instance()->SetSpeed(0.5f);
     co_await Wait{2};
     // 2. Both walk toward the camera's focus; the family starts further back, so it stops
@@ -369,7 +369,7 @@ engine::Routine EventControl::MovePlayer(EventStep* myevent) {
         figure->SlowStepStart();
     }
     co_await Wait{5};
-    // 3.
+    // 3. Both stop and fall silent; Veyla turns round, the family just stands.
     if (veyla) {
         veyla->Active = false;
         Poses(veyla)->AnimationTurn();
@@ -381,23 +381,23 @@ engine::Routine EventControl::MovePlayer(EventStep* myevent) {
         Poses(family)->AnimationIdle();
     }
     co_await Wait{1.9f};
-    // 4.
+    // 4. Veyla takes her second idle pose and the flower appears.
     if (veyla) Poses(veyla)->AnimationIdleTwo();
     if (ui.EnddingFlower) ui.EnddingFlower->SetActive(true);
     co_await Wait{1};
-    // 5.
+    // 5. A second later the step's ending plays.
     StartRoutine(EndEvent(myevent));
 }
 
 // Deliberately starts the NextEvent of whatever step is on screen when the waits are over,
 // not of the step that asked for the boss: a step started meanwhile takes the chain with it.
 engine::Routine EventControl::SettingCharacter(float FirstWaitTime, float SecondWaitTime) {
-    // 1.
+    // 1. The controls are held while the camera widens onto where the boss appears.
     SetPlayerState(PLAYER_CAMERA_MOVE);
     MainCamera::Instance()->SetSize(15);
     UiControl& ui = *UiControl::Instance();
     ui.TargetAppearTransform = ui.BossAppearTransform;
-    // 2.
+    // 2. After the first wait the map's boss is made.
     co_await Wait{FirstWaitTime};
     CharacterManager& factory = *CharacterManager::Instance();
     switch (GameManager::Instance()->map) {
@@ -425,7 +425,7 @@ engine::Routine EventControl::SettingCharacter(float FirstWaitTime, float Second
         default:
             break;
     }
-    // 3.
+    // 3. After the second wait the chain goes on.
     co_await Wait{SecondWaitTime};
     if (EventStep* step = Step(eventNum)) StartEvent(step->NextEvent);
 }

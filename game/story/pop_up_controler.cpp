@@ -403,7 +403,7 @@ engine::Routine PopUpControler::ExplainStage(engine::Ref<engine::ui::Image> pict
         SetCardColor(color, false);
         co_await engine::NextFrame{};
     }
-    // 3.
+    // 3. The card stays in full for 3 s.
     co_await engine::Wait{3.0f};
     // 4. Everything goes over 2 s, the backdrop with it.
     while (color.a > 0.0f) {
@@ -412,7 +412,7 @@ engine::Routine PopUpControler::ExplainStage(engine::Ref<engine::ui::Image> pict
         SetCardColor(color, true);
         co_await engine::NextFrame{};
     }
-    // 5.
+    // 5. Card and black screen go, and the step's ending follows.
     ShowCard(*picture, false);
     BlackScreenOnOff(false);
     EventControl::Instance()->SetEndEvent(*eventstep);
