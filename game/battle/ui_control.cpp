@@ -72,28 +72,28 @@ void UiControl::Start() {
 }
 
 void UiControl::EnableUi() {
-    // 1.
+    // Her own controls come back, and in the house its bag, ranking and market buttons.
     SetActiveIf(pause, true);
     if (GameManager::Instance()->map == MAP_LOBY)
         if (LobyManager* house = LobyManager::FindInstance()) house->ShowButtons(true);
     SetActiveIf(Attack, true);
     SetActiveIf(Joystic, true);
-    // 2.
+    // In a battle the doll and slide buttons come back too.
     if (GameManager::Instance()->battlestart) ShowBattleButtons(true);
-    // 2.-3.
+    // Then the health bars that belong on screen.
     ShowBars();
 }
 
 void UiControl::DisableUi() {
-    // 1.
+    // In the house its bag, ranking and market buttons go first.
     if (GameManager::Instance()->map == MAP_LOBY)
         if (LobyManager* house = LobyManager::FindInstance()) house->ShowButtons(false);
-    // 2.
+    // Then her pause, action and stick controls and the battle buttons.
     SetActiveIf(pause, false);
     SetActiveIf(Attack, false);
     SetActiveIf(Joystic, false);
     ShowBattleButtons(false);
-    // 3.-4.
+    // The health bars go last.
     HideBars();
 }
 
@@ -246,7 +246,7 @@ void UiControl::NonSetBattle() {
 void UiControl::SetBattle() {
     GameManager& game = *GameManager::Instance();
     LobyManager* house = LobyManager::FindInstance();
-    // 1.-3.
+    // The house's fade is cleared, and the act and sleep sounds play.
     if (game.map == MAP_LOBY && house && house->Gradation)
         house->Gradation->material.SetFloat("_Slide", 0.0f);
     ActAudioStart();
@@ -254,7 +254,8 @@ void UiControl::SetBattle() {
     const Night* night = TonightsRow();
     if (!night || !house) return;
     engine::GameObject* figure = (house->*night->figure).get();
-    // 4.
+    // The house stands still for the figure's walk: her room steps back, the camera closes
+    // on her bed, and the last fight's dolls and state are cleared.
     game.setgame = false;
     if (house->VeylaRoom) {
         engine::Transform& room = house->VeylaRoom->transform();
@@ -274,7 +275,7 @@ void UiControl::SetBattle() {
     StopAllRoutines();
     SetActiveIf(house->VeylaBed, true);
     ShowQuestion(false);
-    // 5.-6. The last night's figure stays hidden on the shelf until its night.
+    // The last night's figure stays hidden on the shelf until its night.
     if (!figure) return;
     if (night->figure == &LobyManager::LittleId) figure->SetActive(true);
     StartRoutine(AssultDoll(figure));
@@ -306,7 +307,7 @@ engine::Routine UiControl::AssultDoll(engine::GameObject* TarObj) {
         if (marker)
             figureWalk_ = StartRoutine(WalkFigure(TarObj, marker->transform().position(), speed));
     };
-    // 1.
+    // She is asleep, and the camera follows slowly.
     if (house.VeylaBed)
         if (auto* picture = house.VeylaBed->GetComponent<engine::SpriteRenderer>())
             picture->sprite = house.VeylaSleepSprite;
@@ -317,10 +318,10 @@ engine::Routine UiControl::AssultDoll(engine::GameObject* TarObj) {
         co_await engine::Wait{2.4f};
     } else {
         co_await engine::Wait{2.0f};
-        // 2.
+        // The camera turns to the figure on the shelf.
         FocusCamera(TarObj);
         co_await engine::Wait{2.0f};
-        // 3. Down off the shelf.
+        // Down off the shelf.
         if (house.FirstPierrotMove) {
             const engine::Vector3 at = TarObj->transform().position();
             house.FirstPierrotMove->transform().setPosition(
@@ -328,30 +329,30 @@ engine::Routine UiControl::AssultDoll(engine::GameObject* TarObj) {
         }
         walkTo(house.FirstPierrotMove, early ? 3.0f : 8.0f);
         co_await engine::Wait{early ? 2.0f : 1.2f};
-        // 4.-5. It stops and turns toward the bed.
+        // It stops and turns toward the bed.
         StopRoutine(figureWalk_);
         co_await engine::Wait{level == 6 ? 3.0f : 1.0f};
         co_await engine::Wait{2.4f};
     }
-    // 6. Across the room.
+    // Across the room.
     camera.SetSpeed(1.0f);
     walkTo(house.SecondPierrotMove, lastNight ? 14.0f : 8.0f);
     co_await engine::Wait{level == 3 || level == 6 ? 5.0f : (level == 7 ? 2.3f : 4.0f)};
-    // 7.
+    // It halts for two seconds before the leap.
     StopRoutine(figureWalk_);
     co_await engine::Wait{2.0f};
-    // 8. The leap onto the bed. Its arc places the figure every frame, so the walk toward the
+    // The leap onto the bed. Its arc places the figure every frame, so the walk toward the
     // second marker that runs beside it in the animation is left out here.
     if (house.VeylaBed) {
         const float apex = TarObj->transform().position().y + 5.0f;
         Shoot(TarObj, house.VeylaBed->transform().position(), 9.8f, apex);
     }
     co_await engine::Wait{0.8f};
-    // 9.
+    // The camera hurries to where the battle's start is staged.
     camera.SetSpeed(2.0f);
     FocusCamera(house.LittleTransform.get());
     co_await engine::Wait{2.0f};
-    // 10.
+    // Then it settles back to its slow pace.
     camera.SetSpeed(0.5f);
 }
 
@@ -413,7 +414,8 @@ void UiControl::StartEnding(bool regame) {
 
 void UiControl::StartMap(const std::string& scene, MapType map, bool regame) {
     GameManager& game = *GameManager::Instance();
-    // 1.-2.
+    // The interface goes; reloading the map she is on also lifts the pause, its dimmed
+    // light and the retry questions.
     DisableUi();
     if (game.map == map) {
         engine::Time::setTimeScale(1.0f);
@@ -422,13 +424,13 @@ void UiControl::StartMap(const std::string& scene, MapType map, bool regame) {
         SetActiveIf(Regamespeak, false);
         SetActiveIf(Noregame, false);
     }
-    // 3.
+    // No fight runs until the scene is loaded, and the camera goes back to the centre.
     game.setgame = false;
     game.battlestart = false;
     MainCamera& camera = *MainCamera::Instance();
     camera.setPosition({0.0f, 0.0f, 0.0f});
     camera.setOrthographicSize(20.0f);
-    // 4. A retry costs a heart and clears the fighters the factory parented here.
+    // A retry costs a heart and clears the fighters the factory parented here.
     if (regame) {
         ActAudioStart();
         PlayInformation& record = *PlayInformation::Instance();
@@ -444,7 +446,7 @@ void UiControl::StartMap(const std::string& scene, MapType map, bool regame) {
             engine::Destroy(&child->gameObject());
         SetActiveIf(LoseSpeak, false);
     }
-    // 5.
+    // The scene loads; a retry skips the introduction.
     game.SetLoad(scene, regame);
 }
 

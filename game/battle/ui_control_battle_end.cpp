@@ -75,20 +75,20 @@ int HeroineHp() {
 }  // namespace
 
 void UiControl::GameEnd(bool dark) {
-    // 1.
+    // Nothing to do while the no-hearts panel or the result panel is already up.
     if (Shown(Noregame) || (Battlequest && Battlequest->gameObject().activeSelf())) return;
-    // 2.
+    // She lost: the defeat questions follow.
     const int hp = HeroineHp();
     if (hp <= 0) {
         StartRoutine(ViewLoseSpeak(dark));
         return;
     }
-    // 3.
+    // She won: the result panel offers the reward.
     if (Battlequest) {
         Battlequest->gameObject().SetActive(true);
         if (auto* panel = Battlequest->GetComponent<BattleReGame>()) panel->SetShowReward();
     }
-    // 4. She lost no health: her health is still her starting health.
+    // She lost no health: her health is still her starting health.
     const PlayInformation& record = *PlayInformation::Instance();
     Achievement perfect;
     if (hp >= record.PlayerHpUp + 100 && PerfectWinOf(GameManager::Instance()->map, perfect))
@@ -96,12 +96,12 @@ void UiControl::GameEnd(bool dark) {
 }
 
 engine::Routine UiControl::ViewLoseSpeak(bool dark) {
-    // 1.
+    // With no heart left there is no retry to offer.
     if (PlayInformation::Instance()->Heart == 0) {
         NoregameObjOpen();
         co_return;
     }
-    // 2.-3. While the defeat banner still runs, or once the question is up, nothing happens.
+    // While the defeat banner still runs, or once the question is up, nothing happens.
     if (golobyactive) co_return;
     if (dark) {
         PopUpControler& popups = *PopUpControler::Instance();
@@ -154,25 +154,25 @@ void UiControl::HideResultBanner() {
 void UiControl::OpenPause() {
     const GameManager& game = *GameManager::Instance();
     const bool inHouse = game.map == MAP_LOBY;
-    // 1.
+    // No pause in the house while she walks through a door.
     if (inHouse)
         if (const LobyManager* house = LobyManager::FindInstance(); house && house->PauseClose)
             return;
-    // 2.
+    // The game's sounds and her own fall silent behind the menu's click.
     AudioManager::Instance()->DisAbleListener();
     if (PlayerAniControl* veyla = PlayerAniControl::FindInstance()) veyla->StopAudio();
     ActAudioStart();
-    // 3.
+    // The game stands still under the pause menu, its words in the current language.
     engine::Time::setTimeScale(0.0f);
     SetActiveIf(PauseObj, true);
     if (PauseObj)
         if (auto* menu = PauseObj->GetComponent<MenuControler>()) menu->SetText();
-    // 4.
+    // In a battle the retry questions close behind it.
     if (!inHouse) {
         SetActiveIf(Regamespeak, false);
         SetActiveIf(Noregame, false);
     }
-    // 5.
+    // The rest of the interface goes, and the light dims.
     DisableUi();
     LightManager::Instance()->Dark();
 }

@@ -76,10 +76,10 @@ std::string Seconds(float remaining) {
 void UiControl::FixedUpdate() {
     const GameManager& game = *GameManager::Instance();
     if (!game.battlestart || !game.setgame) return;
-    // 1.
+    // Her bar follows her health.
     if (const Character* veyla = FindHeroine(); veyla && PlayerHp)
         ShowStack(*PlayerHp, veyla->Hp, kHeroineBand, kHeroineTopBand);
-    // 2.
+    // Each doll's bar follows its health, in bands of that doll's width.
     if (const PlayerControl* hands = PlayerControl::FindInstance()) {
         const struct {
             const engine::Ref<Character>& doll;
@@ -90,10 +90,10 @@ void UiControl::FixedUpdate() {
         for (const auto& d : dolls)
             if (d.doll && d.bar) ShowStack(*d.bar, d.doll->Hp, d.width, kDollTopBand);
     }
-    // 3.
+    // The boss's single bar follows its health while it is shown.
     if (EnermyHpBar && EnermyHpBar->gameObject().activeSelf() && game.Enermy)
         EnermyHpBar->SetBand(0, static_cast<float>(game.Enermy->Hp));
-    // 4.
+    // Figures lower on the screen are drawn in front.
     SortFigures(game.map);
 }
 
@@ -234,13 +234,14 @@ void UiControl::ShowCover(engine::ui::Image* cover, engine::ui::Text* seconds, f
 
 void UiControl::ShowBars() {
     const GameManager& game = *GameManager::Instance();
-    // 2.
+    // In a battle the boss's bar comes up with its name, and hers with its hearts while
+    // she lives.
     if (game.battlestart) {
         SetShown(EnermyHpBar.get(), true);
         EnermyhpBarNameSetting();
         if (const Character* veyla = FindHeroine(); veyla && veyla->Hp > 0) PlayerHpbarSet();
     }
-    // 3.
+    // Each doll on the map shows its bar.
     if (const PlayerControl* hands = PlayerControl::FindInstance()) {
         if (hands->Bear) SetShown(BearHp.get(), true);
         if (hands->rabbit) SetShown(RabbitHp.get(), true);
@@ -250,10 +251,10 @@ void UiControl::ShowBars() {
 
 void UiControl::HideBars() {
     const GameManager& game = *GameManager::Instance();
-    // 3.
+    // During a battle or at its end every health bar goes.
     if (game.battlestart || game.GameEnd)
         for (const engine::Ref<HPUI>* bar : {&PlayerHp, &EnermyHpBar, &BearHp, &RabbitHp, &FoxHp})
             SetShown(bar->get(), false);
-    // 4.
+    // The Pierrot map hides its boss's bar even outside the battle.
     if (game.map == MAP_PIERROT) SetShown(EnermyHpBar.get(), false);
 }

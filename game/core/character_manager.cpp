@@ -50,19 +50,19 @@ void CharacterManager::KillAllBaby() {
 engine::GameObject* CharacterManager::MakePlayer() {
     if (!PlayerObj) return nullptr;
     GameManager& game = *GameManager::Instance();
-    // 1.
+    // She is made under the battle interface, which clears its children on a retry.
     engine::GameObject* heroine =
         engine::Instantiate(*PlayerObj, &UiControl::Instance()->transform());
     Character* veyla = heroine->GetComponent<Character>();
-    // 2.
+    // Her health starts at 100 plus what the market has added.
     if (veyla) veyla->Hp = 100 + PlayInformation::Instance()->PlayerHpUp;
-    // 3.
+    // Her starting place depends on the map.
     heroine->transform().setPosition(game.map == MAP_VENGERS      ? engine::Vector3(0, -8, -5)
                                      : game.map == MAP_IDELSUTEIN ? engine::Vector3(0.5f, -4, -5)
                                                                   : engine::Vector3(0, 0, -5));
-    // 4.
+    // Her path-finding agent starts only now that she is in place.
     EnableAgent(*heroine);
-    // 5.
+    // A debugging run makes her all but unbeatable.
     if (veyla && game.Debugging) veyla->Hp = 60000;
     return heroine;
 }
@@ -80,18 +80,18 @@ engine::GameObject* CharacterManager::MakeLobyPlayer(engine::Vector3 Target) {
 engine::GameObject* CharacterManager::MakeBoss(const engine::TemplateRef& boss) {
     if (!boss) return nullptr;
     UiControl& ui = *UiControl::Instance();
-    // 1.
+    // The boss appears at the interface's appearance point.
     engine::GameObject* made = engine::Instantiate(*boss);
     if (ui.TargetAppearTransform)
         made->transform().setPosition(ui.TargetAppearTransform->position());
-    // 2.
+    // It goes under the battle interface, keeping its place in the world.
     made->transform().SetParent(&ui.transform(), true);
-    // 3.
+    // It becomes the game's current boss.
     GameManager::Instance()->Enermy = made->GetComponent<Enermy>();
-    // 4.
+    // It starts idle, with its path-finding agent on.
     if (auto* animations = made->GetComponent<EnermyAniControl>()) animations->AnimationIdle();
     EnableAgent(*made);
-    // 5. The boss's bar spans its whole health.
+    // The boss's bar spans its whole health.
     const Enermy* entered = GameManager::Instance()->Enermy.get();
     if (HPUI* bar = ui.EnermyHpBar.get(); bar && entered)
         for (engine::ui::Slider* slider : {bar->RealHpBar.get(), bar->FakeHpBar.get()})
@@ -119,37 +119,37 @@ void CharacterManager::MakeFox() {
 void CharacterManager::MakeDoll(const engine::TemplateRef& doll, int healthTenths,
                                 bool targetsMinions, engine::Ref<Character> PlayerControl::*slot) {
     GameManager& game = *GameManager::Instance();
-    // 1.
+    // The lock that holds summons at a battle's start is cleared for the rest of the fight.
     game.NpcSummonCount = 0.0f;
     if (!doll) return;
-    // 2. Integer division truncates: with NpcHpUp 7 the rabbit gains 3 and the fox 2.
+    // Integer division truncates: with NpcHpUp 7 the rabbit gains 3 and the fox 2.
     engine::GameObject* made = engine::Instantiate(*doll);
     Character* ally = made->GetComponent<Character>();
     if (ally) ally->Hp += PlayInformation::Instance()->NpcHpUp * healthTenths / 10;
-    // 3. Beside the heroine, on the side she last walked towards.
+    // Beside the heroine, on the side she last walked towards.
     if (Character* veyla = FindHeroine()) {
         const float side = veyla->viewdirection == VIEW_RIGHT ? 3.0f : -3.0f;
         made->transform().setPosition(veyla->transform().position() + engine::Vector3(side, 0));
     }
-    // 4.
+    // Her hands hold it as their bear, rabbit or fox.
     if (PlayerControl* hands = PlayerControl::FindInstance()) (hands->*slot) = ally;
-    // 5.
+    // A debugging run makes it all but unbeatable.
     if (ally && game.Debugging) ally->Hp = 50000;
-    // 6.
+    // It goes under the battle interface, keeping its place in the world.
     made->transform().SetParent(&UiControl::Instance()->transform(), true);
-    // 7. The first minion in Armies is the oldest one still listed.
+    // The first minion in Armies is the oldest one still listed.
     if (ally) {
         if (targetsMinions && !game.Armies.empty() && game.Armies.front())
             ally->TarTr = &game.Armies.front()->transform();
         else if (game.Enermy)
             ally->TarTr = &game.Enermy->transform();
     }
-    // 8. A doll draws the boss away from the heroine, the bear first.
+    // A doll draws the boss away from the heroine, the bear first.
     if (game.Enermy) game.Enermy->ReTargetting();
-    // 9.
+    // Its bar comes up full.
     if (auto* summoned = dynamic_cast<NpcCharacter*>(ally))
         if (HPUI* bar = summoned->HealthBar()) ShowFull(*bar);
-    // 10.
+    // Its path-finding agent starts last, once it is in place.
     EnableAgent(*made);
 }
 

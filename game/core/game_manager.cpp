@@ -80,22 +80,22 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    // 1. The beat runs on scaled time, so it stands still while the game is paused.
+    // The beat runs on scaled time, so it stands still while the game is paused.
     zeroTime += engine::Time::deltaTime();
     if (zeroTime > beatTime) {
         TimePass();
         zeroTime = 0.0f;
     }
-    // 2. The battle's timers run only while the player has control of a running fight.
+    // The battle's timers run only while the player has control of a running fight.
     if (battlestart && setgame && !GameEnd) RunFrameTimers();
 }
 
 void GameManager::RunFrameTimers() {
     UiControl* ui = UiControl::FindInstance();
     const PlayerControl* hands = PlayerControl::FindInstance();
-    // 3.
+    // The lock that holds summons at a battle's start runs out.
     if (NpcSummonCount > 0.0f) NpcSummonCount -= kFrameStep;
-    // 4. A doll on the map holds its cool-down and its cover stays full; the doll cool-downs
+    // A doll on the map holds its cool-down and its cover stays full; the doll cool-downs
     // pause with the time scale, the summon lock and the slide do not.
     const bool running = engine::Time::deltaTime() != 0.0f;
     const struct {
@@ -126,7 +126,7 @@ void GameManager::RunFrameTimers() {
             UiControl::ShowCover(cover, seconds, 0.0f, std::nullopt);
         }
     }
-    // 5. The slide's cover and seconds show only while it cools down.
+    // The slide's cover and seconds show only while it cools down.
     engine::ui::Image* slideCover = ui ? ui->SlidingShadow.get() : nullptr;
     engine::ui::Text* slideSeconds = ui ? ui->SlidingText.get() : nullptr;
     if (SliddingRemainTime > 0.0f) {
@@ -143,7 +143,7 @@ void GameManager::RunFrameTimers() {
 }
 
 void GameManager::TimePass() {
-    // 1. The combatants' cool-downs count only while the battle is undecided.
+    // The combatants' cool-downs count only while the battle is undecided.
     if (battlestart && setgame && !GameEnd) {
         if (const PlayerControl* hands = PlayerControl::FindInstance())
             for (const engine::Ref<Character>* doll : {&hands->Bear, &hands->rabbit, &hands->fox})
@@ -154,7 +154,8 @@ void GameManager::TimePass() {
         for (const engine::Ref<EnermyArmy>& minion : Armies)
             if (minion) minion->TimePass();
     }
-    // 2.
+    // The waits before each advertisement can be watched again count down here, in the
+    // house as well as in a battle.
     PlayInformation& record = *PlayInformation::Instance();
     if (record.DollAdsTime > 0) record.DollAdsTime -= 1;
     if (record.PlayerAdsTime > 0) record.PlayerAdsTime -= 1;
@@ -272,7 +273,8 @@ void GameManager::EnterBattleMap(MapType loaded, bool pass) {
         StartEvent(1);
         return;
     }
-    // A retry skips the introduction: steps 3 and 6 are used up, and the fight starts at 3.
+    // A retry skips the introduction: the map's events 3 and 6 are marked spent, and the
+    // fight starts at event 3.
     audio.StartAudio(audio.BattleSound);
     if (EventControl* events = EventControl::FindInstance())
         for (int used : {3, 6})

@@ -53,11 +53,11 @@ Market::Market(const Market& other)
 Market::~Market() = default;
 
 void Market::Start() {
-    // 1.
+    // No advertisement is being fetched yet.
     AdLoading = false;
-    // 2. The stand-in services need no start-up; a store build's start theirs with the
+    // The stand-in services need no start-up; a store build's start theirs with the
     // identifiers here.
-    // 3.
+    // The first advertisement starts loading.
     ReloadAd();
 }
 
@@ -91,7 +91,7 @@ void Market::ReloadAd() {
 }
 
 void Market::SelectAds(int a) {
-    // 1.
+    // One request at a time; an advertisement that failed to load is fetched afresh.
     if (AdLoading) return;
     if (adFailed_) ReloadAd();
     AdLoading = true;
@@ -107,7 +107,7 @@ void Market::Show() {
     StartRoutine(ShowRewardAd());
 }
 
-// 3. Waits as long as it takes: a stand-in is loaded at once, a real service when it is.
+// Waits as long as it takes: a stand-in is loaded at once, a real service when it is.
 engine::Routine Market::ShowRewardAd() {
     while (!videoAd || !videoAd->IsLoaded()) co_await engine::NextFrame{};
     videoAd->Show();

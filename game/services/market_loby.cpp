@@ -40,12 +40,13 @@ void MarketLoby::Update() {
 void MarketLoby::ResetMarketUi() {
     if (GameManager::Instance()->map != MAP_LOBY) return;
     const PlayInformation& record = *PlayInformation::Instance();
-    // 1.
+    // What the market has added so far to her health and the dolls'.
     SetText(PlayerHp, std::to_string(record.PlayerHpUp));
     SetText(NpcHp, std::to_string(record.NpcHpUp));
-    // 2.
+    // The window's words and pictures in the current language.
     FillTexts();
-    // 3. and 4.
+    // Her offer, then the dolls': sold out past its limit, else its button, or the wait
+    // until the next advertisement.
     ShowOffer(record.PlayerHpUp > kPlayerHpLimit, record.PlayerAdsTime, VeylaAdsButton,
               VeylaAdsSoldOut, MoneyTwo);
     ShowOffer(record.NpcHpUp > kNpcHpLimit, record.DollAdsTime, NpcAdsButton, NpcAdsSoldOut,
