@@ -85,12 +85,13 @@ bool ActionButton::KeyPresses(engine::Key key, const engine::Ref<engine::ui::But
 void ActionButton::attack() {
     UiControl& ui = *UiControl::Instance();
     const Player* veyla = Player::FindInstance();
-    // 1.
+    // Locked, or with her dead, the button only clicks.
     if (!ui.CanActiveAttack || (veyla && veyla->CharacterState == STATE_DIE)) {
         ui.ActAudioStart();
         return;
     }
-    // 2.
+    // In the house it acts on what she stands by: her bed, her mother's bed, a ghost, a
+    // letter or a door. With nothing there it is the battle's action.
     const Joystick* stick = Joystick::FindInstance();
     switch (stick ? stick->settingclick : Setting_None) {
         case Setting_Bed:
@@ -145,7 +146,7 @@ bool ActionButton::CanPickUp(bool holdsTheMapsKind) const {
     return stick && stick->targetitem && !holdsTheMapsKind;
 }
 
-// 3. One row per map: pick up what lies in reach, else use what she carries.
+// One row per map: pick up what lies in reach, else use what she carries.
 void ActionButton::BattleAction() {
     PlayerControl& hands = *PlayerControl::Instance();
     Joystick& stick = *Joystick::Instance();
@@ -264,18 +265,18 @@ void ActionButton::PickUp(Carried item) {
 engine::Routine ActionButton::PickUpRoutine(Carried item) {
     PlayerControl& hands = *PlayerControl::Instance();
     MapItem* lifted = FindMapItem(*Joystick::Instance()->targetitem);
-    // 1.
+    // The item stops its own routines before she lifts it.
     if (lifted) lifted->StopAllCorutine();
-    // 2.
+    // The lifting pose, and her hands hold the item (a magic doll by its kind).
     if (PlayerAnimations* poses = HeroinePoses()) poses->AnimationUp(item);
     if (bool* held = HeldFlag(hands, item))
         *held = true;
     else
         hands.getdollset = static_cast<GetDollSet>(lifted ? lifted->Variant() : Doll_S6);
-    // 3.
+    // She is busy lifting, and the item on the map goes at its next count.
     GameManager::Instance()->playerstate = PLAYER_PUTUP;
     if (lifted) lifted->SetRemainTime(0);
-    // 4.
+    // Half a second later she stands free again.
     co_await engine::Wait{0.5f};
     GameManager::Instance()->playerstate = PLAYER_IDLE;
 }

@@ -18,31 +18,32 @@ float AniControl::CurrentSpeed() const {
 }
 
 engine::Routine AniControl::DieStart(float a, bool die) {
-    // 1. The boss stops chasing a doll that is dying and goes for the next one or for her.
+    // The boss stops chasing a doll that is dying and goes for the next one or for her.
     if (Enermy* boss = GameManager::Instance()->Enermy.get()) boss->ReTargetting();
-    // 2. Dead for good: nothing ever leaves STATE_DIE.
+    // Dead for good: nothing ever leaves STATE_DIE.
     if (MyRealCharacter) MyRealCharacter->CharacterState = STATE_DIE;
-    // 3. The death animation the caller started keeps its last pose instead of looping.
+    // The death animation the caller started keeps its last pose instead of looping.
     if (skeletonAnimation) skeletonAnimation->loop = false;
-    // 4.
+    // It lies in its death pose for `a` seconds.
     co_await engine::Wait{a};
-    // 5. Stopping our own routines lets this one run on to its end, but cancels the blinking
+    // Stopping our own routines lets this one run on to its end, but cancels the blinking
     // and any attack still waiting.
     StopAllRoutines();
-    // 6.
+    // With `die` the whole combatant goes; a boss stays in its last pose.
     if (die) engine::Destroy(&gameObject());
 }
 
 void AniControl::Show(const std::string& animation, float speed, Action action, bool marksAttack) {
     if (!skeletonAnimation) return;
     engine::SkeletonAnimation& figure = *skeletonAnimation;
-    // 1.
+    // The playback speed.
     figure.timeScale = speed;
-    // 2.
+    // The action's flags: any other action clears Attack, attacking sets it only where
+    // marksAttack.
     Idle = action == Action::Standing;
     SetMove = action == Action::Walking;
     if (marksAttack || action != Action::Attacking) Attack = action == Action::Attacking;
-    // 3.
+    // The animation on track 0, looping for standing and walking, once otherwise.
     const bool loops = action == Action::Standing || action == Action::Walking;
     UseEntry = figure.state() ? figure.state()->SetAnimation(0, animation, loops) : nullptr;
 }

@@ -46,9 +46,9 @@ bool NpcCharacter::BossForbidsMoving() {
 void NpcCharacter::FixedUpdate() {
     const GameManager& game = *GameManager::Instance();
     if (!game.battlestart) return;
-    // 1.
+    // The hurt mark wears off when its count of fixed steps runs out.
     if (Damaged && --DamagedCount < 0) Damaged = false;
-    // 2.
+    // Health gone: the death begins once; the doll stops and is removed a second later.
     if (Hp <= 0 && !Die) {
         CharacterState = STATE_DIE;
         Die = true;
@@ -57,18 +57,18 @@ void NpcCharacter::FixedUpdate() {
         if (agent) agent->isStopped = true;
         return;
     }
-    // 3. A dying doll lies still in its death pose for its last second: chasing on would
+    // A dying doll lies still in its death pose for its last second: chasing on would
     // walk it, and STATE_DIE is for good.
     if (Die || game.playerstate == PLAYER_DIE) return;
     if (!MyTr || !TarTr) {
         if (agent) agent->isStopped = true;
         return;
     }
-    // 4.
+    // The dolls stand still while the boss's special move runs.
     if (BossForbidsMoving()) return;
-    // 5. In depth as well: beside the heroine a doll stands 5 nearer the camera than the boss.
+    // In depth as well: beside the heroine a doll stands 5 nearer the camera than the boss.
     Targeting = engine::Vector3::Distance(MyTr->position(), TarTr->position());
-    // 6.
+    // Out of reach it walks to its target.
     if (Targeting > attackDist) {
         if (agent) {
             agent->SetDestination(TarTr->position());
@@ -77,7 +77,8 @@ void NpcCharacter::FixedUpdate() {
         CharacterState = STATE_MOVE;
         return;
     }
-    // 7.
+    // In reach it stops; off cool-down and while the boss lives it attacks, a ranged doll
+    // with a missile, a Near doll by standing there.
     if (agent) agent->isStopped = true;
     if (SpecialAttackCount > 0.0f || !CanAttack) return;
     CharacterState = STATE_ATTACK;
@@ -87,12 +88,12 @@ void NpcCharacter::FixedUpdate() {
 }
 
 engine::Routine NpcCharacter::LongAttack() {
-    // 1.
+    // The attack pose; the missile leaves when the animation reaches the shot.
     if (NpcAniControl* poses = Animations()) poses->AnimationAttack();
     co_await engine::Wait{FirstRealAttackWaitTime};
-    // 2.-4.
+    // The missile, made, placed and aimed.
     FireMissile();
-    // 5.
+    // Then the doll stands and cools down.
     CanAttack = false;
     CharacterState = STATE_IDLE;
 }
@@ -116,38 +117,39 @@ void NpcCharacter::FireMissile() {
         shot->TarObj = target;
         shot->MoveVec = {1, 0, 0};
     }
-    // 3. Out of the side toward its target, at the height of its paws.
+    // Out of the side toward its target, at the height of its paws.
     const engine::Vector3 at = transform().position();
     const engine::Vector3 aim = target->transform().position();
     const bool right = TarTr && TarTr->position().x > at.x;
     made->transform().setPosition({at.x + (right ? 3.0f : -3.0f), at.y + 2.0f, at.z});
-    // 4.
+    // Turned toward a point 5 above its target, as seen from the doll.
     made->transform().setEulerAngles({0, 0, DegreesToward(at, aim + engine::Vector3(0, 5.0f))});
 }
 
 engine::Routine NpcCharacter::Damage(int a) {
     // The routine runs on the attacker, which may outlive the doll.
     const engine::Ref<NpcCharacter> self(this);
-    // 1.
+    // The hit lands at once: hurt for 100 fixed steps, no attack for now, health down, the
+    // red flash.
     DamagedCount = 100;
     Damaged = true;
     CanAttack = false;
     Hp -= a;
     StartRoutine(ColorChange());
     CharacterState = STATE_DAMAGE;
-    // 2.
+    // After 0.2 s, if the doll is still there, it shows the hit.
     co_await engine::Wait{0.2f};
     if (!self) co_return;
     CharacterState = STATE_IDLE;
     NpcAniControl* poses = Animations();
     HPUI* bar = HealthBar();
     if (Hp <= 0) {
-        // 3.
+        // Beaten: its bar goes and it plays its death.
         if (bar) bar->gameObject().SetActive(false);
         if (poses) poses->AnimationDie();
         CharacterState = STATE_DIE;
     } else {
-        // 4.
+        // Still standing: the hit pose, and its bar trails down to the new health.
         if (poses) poses->AnimationHit();
         CharacterState = STATE_DAMAGE;
         if (bar) bar->StartingHealth(this);

@@ -104,28 +104,28 @@ void Player::PlayerDamage(int atk) {
 
 void Player::Damage(int atk) {
     PlayerControl& hands = *PlayerControl::Instance();
-    // 1.
+    // No hit while she slides, while a hit still plays, or once the boss is beaten.
     if (hands.Jump || CharacterState == STATE_DAMAGE || BossBeaten()) return;
-    // 2. No floor: a hit of 30 on 10 leaves -20.
+    // No floor: a hit of 30 on 10 leaves -20.
     Damaged = true;
     CanAttack = false;
     CharacterState = STATE_DAMAGE;
     Hp -= atk;
-    // 3.
+    // The red flash.
     StartRoutine(ColorChange());
-    // 4. The flag is cleared only after the drop, which reads it to choose the jewel or ball.
+    // The flag is cleared only after the drop, which reads it to choose the jewel or ball.
     if (bool* carried = CarriedFlag(hands)) {
         makeThing();
         *carried = false;
     }
-    // 5.
+    // Still alive: she stands, plays the hit pose and her bar trails down.
     if (Hp > 0) {
         CharacterState = STATE_IDLE;
         if (PlayerAnimations* poses = Poses()) poses->AnimationHit();
         TrailHealth();
         return;
     }
-    // 6.
+    // Out of health: she dies.
     DieOfHit(DisplayStop::First);
 }
 
@@ -157,26 +157,27 @@ void Player::PlayerNuckBackDamage(int atk, engine::Transform* Monstertr) {
 }
 
 engine::Routine Player::NuckBackDamage(int atk, engine::Transform* Monstertr) {
-    // 1. Read at once: the attacker may be gone by the next frame.
+    // Read at once: the attacker may be gone by the next frame.
     const engine::Vector3 attacker = Monstertr ? Monstertr->position() : transform().position();
     Damaged = NuckBackDamaged = true;
     CanAttack = false;
     Hp -= atk;
     CharacterState = STATE_DAMAGE;
     StartRoutine(ColorChange());
-    // 2. The knock-back flags stay set on the dead.
+    // The knock-back flags stay set on the dead.
     if (Hp < 1) {
         DieOfHit(DisplayStop::Last);
         co_return;
     }
-    // 3.
+    // Still alive: the hit pose, her bar trails down, and she is pushed away from the
+    // attacker.
     CharacterState = STATE_IDLE;
     if (PlayerAnimations* poses = Poses()) poses->AnimationHit();
     TrailHealth();
     const engine::Vector3 here = transform().position();
     const engine::Vector3 away = here + (here - attacker).normalized();
-    // 4. and 5. She eases toward 1.5 times the point N itself, not toward N: a hit at
-    // (10, 0) from (0, 0) pulls her toward (16.5, 0). The single-precision sum of the 0.1s
+    // She eases toward 1.5 times the point `away` taken as a vector, not toward `away`: a hit
+    // at (10, 0) from (0, 0) pulls her toward (16.5, 0). The single-precision sum of the 0.1s
     // stays just below 5 after fifty of them, so she moves on 51 frames.
     float c = 0.0f;
     while (true) {
@@ -199,7 +200,8 @@ engine::Routine Player::ColorChange() {
 void Player::makeThing() {
     GameManager& game = *GameManager::Instance();
     const PlayerControl& hands = *PlayerControl::Instance();
-    // 1.
+    // A copy of the map's item, untouchable while in the air. Except for Envy's money it lies
+    // 13 beats, and all but the cannonball spin.
     const engine::TemplateRef* kind = DroppedTemplate(game.map, hands);
     if (!kind || !*kind) return;
     engine::GameObject* item = engine::Instantiate(**kind);
@@ -208,7 +210,7 @@ void Player::makeThing() {
         life->SetRemainTime(kDroppedItemLife);
         life->SetRotate(game.map != MAP_PIERROT);
     }
-    // 2. Near the map's edges the item falls back toward the middle.
+    // Near the map's edges the item falls back toward the middle.
     const engine::Vector3 at = transform().position();
     float side = 0.0f;
     if (at.x < -35.0f)
@@ -217,9 +219,9 @@ void Player::makeThing() {
         side = -10.0f;
     else
         side = engine::Random::Range(-5.0f, 5.0f) > 0.0f ? 10.0f : -10.0f;
-    // 3.
+    // It lands between 1 below and 3 above her feet.
     const float landing = engine::Random::Range(-1.0f, 3.0f);
-    // 4.
+    // Thrown from beside her head over an apex 10 above her; landing makes it solid again.
     Shoot(&item->transform(), at + engine::Vector3(1, 4), {at.x + side, at.y + landing, 0}, 9.8f,
           at.y + 10.0f, [this] { OnCompleteThrowSimulation(); });
 }
@@ -232,15 +234,15 @@ void Player::OnCompleteThrowSimulation() {
 }
 
 void Player::sliding() {
-    // 1.
+    // Nothing hits her while she slides.
     PlayerControl::Instance()->Jump = true;
-    // 2. The slide also brings her depth to 0, as the end point has no depth.
+    // The slide also brings her depth to 0, as the end point has no depth.
     const engine::Vector3 at = transform().position();
     const Joystick* stick = Joystick::FindInstance();
     const engine::Vector3 push = stick ? engine::Vector3(stick->MoveArea) : engine::Vector3{};
     Shoot(&transform(), at, engine::Vector3(at.x, at.y, 0) + push * 5.0f, 50.0f, at.y + 1.0f,
           [] { PlayerControl::Instance()->Jump = false; });
-    // 3.
+    // The slide button's cool-down starts.
     GameManager::Instance()->SliddingRemainTime = GameManager::kSlideCooldown;
 }
 

@@ -22,11 +22,11 @@ void PlayerAniControl::Awake() {
 
 void PlayerAniControl::Update() {
     const GameManager& game = *GameManager::Instance();
-    // 1. Outside a battle, after her death and during a slide the poses are left to others.
+    // Outside a battle, after her death and during a slide the poses are left to others.
     if (!game.setgame || game.playerstate == PLAYER_DIE || PlayerControl::Instance()->Jump) return;
-    // 2.
+    // She faces the way the stick last pushed.
     FaceTheStick();
-    // 3. A walk or one-shot that has played through gives way to standing once the finger
+    // A walk or one-shot that has played through gives way to standing once the finger
     // is off the stick; a standing loop never restarts itself.
     const Joystick* stick = Joystick::FindInstance();
     const bool dragging = stick && stick->moveflag;
@@ -34,7 +34,7 @@ void PlayerAniControl::Update() {
         AnimationStand(Held());
         return;
     }
-    // 4. Walking begins only while the stick has put her in PLAYER_MOVE.
+    // Walking begins only while the stick has put her in PLAYER_MOVE.
     if (game.playerstate == PLAYER_MOVE && !SetMove && !Attack) AnimationWalk(Held());
 }
 

@@ -46,11 +46,11 @@ void EnermyArmy::Start() {
 
 void EnermyArmy::Shoot(engine::Transform* bullet, engine::Vector3 startPos, engine::Vector3 endPos,
                        float gravity, float maxHeight, std::function<void()> onComplete) {
-    // 1.
+    // The appear sound starts and loops while the minion flies in.
     if (EnermyArmyAniControl* poses =
             Animations() ? Animations() : GetComponent<EnermyArmyAniControl>())
         poses->Setting();
-    // 2.-3.
+    // The arc from startPos to endPos; its own placement starts on it at startPos.
     Aim(startPos, endPos, gravity, maxHeight);
     FlyBallondog = bullet;
     if (bullet) bullet->setPosition(startPos);
@@ -58,7 +58,7 @@ void EnermyArmy::Shoot(engine::Transform* bullet, engine::Vector3 startPos, engi
 }
 
 engine::Routine EnermyArmy::ShootImpl(std::function<void()> onComplete) {
-    // 4.
+    // Every frame it moves along the arc at twice the game's clock until it lands.
     while (FlyBallondog) {
         co_await engine::NextFrame{};
         if (!FlyBallondog) break;
@@ -71,7 +71,7 @@ engine::Routine EnermyArmy::ShootImpl(std::function<void()> onComplete) {
 }
 
 void EnermyArmy::OnCompleteThrowSimulationMonster() {
-    // 5. The appear sound ends with the flight: a source keeps the looping it started with,
+    // The appear sound ends with the flight: a source keeps the looping it started with,
     // so only stopping it ends the loop.
     if (EnermyArmyAniControl* poses = GetComponent<EnermyArmyAniControl>())
         if (poses->Audio) {
@@ -94,33 +94,33 @@ void EnermyArmy::OnCompleteThrowSimulationMonster() {
 
 void EnermyArmy::FixedUpdate() {
     const GameManager& game = *GameManager::Instance();
-    // 1.
+    // Nothing happens while it is still flying in.
     if (!Active) return;
-    // 2.
+    // With no target yet it takes the heroine.
     if (!TarTr)
         if (Character* heroine = FindHeroine()) TarTr = &heroine->transform();
-    // 3.
+    // A dead minion plays its death once and does nothing else.
     if (Die) {
         if (anicontrol && anicontrol->skeletonAnimation)
             anicontrol->skeletonAnimation->loop = false;
         CharacterState = STATE_DIE;
         return;
     }
-    // 4. Cooling down it does not steer: the agent keeps its last orders.
+    // Cooling down it does not steer: the agent keeps its last orders.
     if (!CanAttack || game.GameEnd) return;
-    // 5.
+    // The hurt mark wears off when its count of fixed steps runs out.
     if (Damaged && --DamagedCount < 0) Damaged = false;
-    // 6.
+    // Nothing to chase once the heroine is dead or while it has no target.
     if (game.playerstate == PLAYER_DIE || !TarTr) return;
-    // 7.
+    // How far the heroine is.
     Targeting = engine::Vector3::Distance(transform().position(), TarTr->position());
-    // 8.
+    // Within reach it stops and attacks.
     if (Targeting <= attackDist) {
         ActInReach();
         if (agent) agent->isStopped = true;
         return;
     }
-    // 9.
+    // Out of reach it walks toward her.
     CharacterState = STATE_MOVE;
     if (agent) {
         agent->SetDestination(TarTr->position());
@@ -177,30 +177,30 @@ void EnermyArmy::AttackPose() {
 }
 
 engine::Routine EnermyArmy::NearAttack() {
-    // 1.
+    // The attack pose.
     AttackPose();
-    // 2.
+    // The bite lands when the animation reaches it.
     co_await engine::Wait{FirstRealAttackWaitTime};
-    // 3. Only its target can be hurt, and its target is the heroine.
+    // Only its target can be hurt, and its target is the heroine.
     Enermy::MeleeStrike(*this, atk);
-    // 4.
+    // It stands again and waits out its cool-down.
     CharacterState = STATE_IDLE;
     CanAttack = false;
 }
 
 engine::Routine EnermyArmy::Suicide_Bombing() {
-    // 1.
+    // The bomber begins its death at once and counts as dead from now on.
     if (EnermyArmyAniControl* poses = Animations()) poses->AnimationDie();
     CharacterState = STATE_DIE;
     Die = true;
-    // 2. The fuse.
+    // The fuse.
     co_await engine::Wait{FirstRealAttackWaitTime};
-    // 3.
+    // The blast hurts the heroine and every doll in its box.
     Blast();
-    // 4.
+    // On the Gred map the explosion shows, below the battle interface.
     if (GameManager::Instance()->map == MAP_GRED)
         MakeUnderInterface(CharacterManager::Instance()->BombEffect, transform().position());
-    // 6. Long enough for the dolls' hit routines it started to finish (0.2 s).
+    // Long enough for the dolls' hit routines it started to finish (0.2 s).
     co_await engine::Wait{SecondRealAttackWaitTime};
     IamDestroy();
 }
@@ -240,15 +240,15 @@ engine::Routine EnermyArmy::Damage(int /*a*/) {
 
 void EnermyArmy::IamDestroy() {
     GameManager& game = *GameManager::Instance();
-    // 1.
+    // On the Envy map a minion leaves an explosion where it stood.
     if (game.map == MAP_ENVY)
         MakeUnderInterface(CharacterManager::Instance()->BombEffect, transform().position());
-    // 2.
+    // Out of Armies, so nothing targets it again.
     std::erase_if(game.Armies,
                   [this](const engine::Ref<EnermyArmy>& m) { return m.get() == this; });
-    // 3.
+    // The minion itself goes.
     engine::Destroy(&gameObject());
-    // 4.
+    // The fox chooses her next target.
     RetargetFox();
 }
 

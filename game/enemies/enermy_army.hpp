@@ -54,7 +54,7 @@ public:
     EnermyArmyAniControl* Animations() const;
 
 private:
-    // Step 8 of the fixed step: the heroine is within reach.
+    // What the minion does once the heroine is within attackDist, by its attacktype.
     void ActInReach();
     void StartBite();
     // How a bite and a tentacle attack both begin: the attack flag up and the attack

@@ -15,18 +15,18 @@ void Canon::Start() {
 }
 
 void Canon::RemakeShot() {
-    // 1.
+    // A cannon still loading refuses the ball.
     if (active) return;
     StartRoutine(Shot());
 }
 
 engine::Routine Canon::Shot() {
-    // 2.
+    // The fuse hisses and the barrel shakes while it loads for 1.5 s.
     if (Audio) Audio->PlayOneShot(SetAudio);
     objstate = OBJ_PREPARE;
     active = true;
     co_await engine::Wait{kLoading};
-    // 3.
+    // Fire: the bang, the muzzle flash and the ball flying out; then the cannon stands idle.
     if (Audio) Audio->PlayOneShot(FireAudio);
     // The flash hangs on the mouth, so a cannon mirrored to fire right blows it rightwards.
     engine::Transform& mouth = CanonStartPos ? *CanonStartPos : transform();

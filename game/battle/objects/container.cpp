@@ -23,7 +23,7 @@ void Container::ActiveContainer() {
 }
 
 engine::Routine Container::Burst() {
-    // 1.
+    // It waits a second, swells twice (1.3 s, then 2 s) and shows its burst for 0.4 s.
     co_await engine::Wait{1.0f};
     objstate = OBJ_PREPARE;
     co_await engine::Wait{1.3f};
@@ -31,10 +31,10 @@ engine::Routine Container::Burst() {
     co_await engine::Wait{2.0f};
     objstate = OBJ_ACTIVE;
     co_await engine::Wait{0.4f};
-    // 2.
+    // The bang hurts everything in the box around it.
     if (auto* sound = GetComponent<engine::AudioSource>()) sound->Play();
     HurtAllAround();
-    // 3.
+    // After 0.9 s it stands quiet again.
     co_await engine::Wait{0.9f};
     objstate = OBJ_IDLE;
 }

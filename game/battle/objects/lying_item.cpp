@@ -16,9 +16,9 @@ void SpinItem(engine::Transform& item, float dt) {
 
 void LyingItem::FixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime();
-    // 1.
+    // Spinning, when set, at 100 degrees a second.
     if (Rotate) SpinItem(transform(), dt);
-    // 2. and 3.
+    // One more beat counted; the item goes once its beats have run out.
     if (CountBeats(dt)) engine::Destroy(&gameObject());
 }
 

@@ -33,7 +33,7 @@ void Present::Bomb() {
 }
 
 engine::Routine Present::Countdown() {
-    // 1. and 2.
+    // The bomb shows in the box and ticks 3, 2, 1 in red bubbles, one a second.
     Show(BombSprite);
     objstate = OBJ_PREPARE;
     active = true;
@@ -44,14 +44,14 @@ engine::Routine Present::Countdown() {
                                                      engine::Color::red(), kBubbleOffset);
         co_await engine::Wait{kTick};
     }
-    // 3.
+    // The blast: the torn box, the bang, and a boss in the box hit for 500.
     Show(Ruin);
     if (Myaudio) Myaudio->PlayOneShot(BombAudio);
     ShowEffect(CharacterManager::Instance()->BombEffect, transform().position(), &transform());
     HitBoss(transform().position().xy(), kBlastBox, kBlastAngle, kBlastOnBoss);
     objstate = OBJ_IDLE;
     co_await engine::Wait{kRebuild};
-    // 4.
+    // Eight seconds on the box is whole again and takes a new bomb.
     Show(NormalSprite);
     active = false;
 }

@@ -10,14 +10,14 @@ constexpr float kBeamTime = 3.0f;
 }
 
 void Statue::LaserBeam() {
-    // 1.
+    // A new jewel starts the beam afresh, even while one still shines.
     StopAllRoutines();
     StartRoutine(FireLaser());
 }
 
 engine::Routine Statue::FireLaser() {
     startFireLaser();
-    // 2.
+    // The beam shines three seconds.
     co_await engine::Wait{kBeamTime};
     StopFireLaser();
 }
