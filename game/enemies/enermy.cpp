@@ -40,16 +40,16 @@ EnermyAniControl* Enermy::Animations() const {
 }
 
 void Enermy::Start() {
-    // 1.
+    // A fresh boss: not awake yet, no taunt beats counted, alive, not flying at her.
     isactive = false;
     SpeakRootTime = 0;
     Die = false;
     SpeicalFollow = false;
-    // 2.
+    // Its animation controller, its own transform, agent and drawable.
     if (!anicontrol) anicontrol = GetComponent<EnermyAniControl>();
     if (anicontrol && !anicontrol->MyRealCharacter) anicontrol->MyRealCharacter = this;
     TakeOwnParts();
-    // 3.
+    // Greed swaps between fire and ice every 15 s for as long as it lives.
     if (GameManager::Instance()->map == MAP_GRED) StartRoutine(GridChange());
 }
 
@@ -70,47 +70,50 @@ void Enermy::FixedUpdate() {
 
     GameManager& game = *GameManager::Instance();
     Player* heroine = Player::FindInstance();
-    // 1. While the heroine reels from a hit the boss decides nothing; its agent walks on.
+    // Nothing until the battle runs and the boss is awake. While the heroine reels from a
+    // hit the boss decides nothing; its agent walks on.
     if (!game.battlestart || !game.setgame || !isactive || (heroine && heroine->Damaged)) return;
-    // 2.
+    // A special move steers the boss by its own rules.
     if (SpecialStop) {
         SpecialMove(heroine);
         return;
     }
-    // 3. Exactly 10: a count that went past 10 unseen never taunts again in this battle.
+    // A taunt after 10 cool-down beats. Exactly 10: a count that went past 10 unseen never
+    // taunts again in this battle.
     if (SpeakRootTime == kTauntBeats) TalkEnermy();
-    // 4.
+    // With no target yet it goes for the heroine.
     if (!TarTr && heroine) TarTr = &heroine->transform();
-    // 5.
+    // How far off the target stands, for the reach test below.
     if (MyTr && TarTr) Targeting = (TarTr->position() - MyTr->position()).magnitude();
-    // 6.
+    // Dead: the figure stops looping and the boss does nothing more.
     if (Die) {
         if (anicontrol && anicontrol->skeletonAnimation)
             anicontrol->skeletonAnimation->loop = false;
         CharacterState = STATE_DIE;
         return;
     }
-    // 7.
+    // Once the battle is over it does nothing.
     if (game.GameEnd) return;
-    // 8.
+    // A hit wears off when its count of fixed steps runs out.
     if (Damaged && --DamagedCount < 0) Damaged = false;
-    // 9.
+    // Out of health: the death plays and the boss is marked dead.
     if (Hp <= 0) {
         CharacterState = STATE_DIE;
         if (anicontrol) StartRoutine(anicontrol->DieStart(1.0f, false));
         Die = true;
         return;
     }
-    // 10. Cooling down, the boss does not steer: its agent keeps the last attack's orders.
+    // Cooling down, the boss does not steer: its agent keeps the last attack's orders.
     if (!CanAttack) return;
-    // 11.
+    // Nothing more once the heroine is beaten.
     if (game.playerstate == PLAYER_DIE) return;
-    // 12.
+    // No one left to chase: it stands.
     if (!TarTr) {
         if (agent) agent->isStopped = true;
         return;
     }
-    // 13.
+    // Within reach it keeps closing in and, unless her hands are beaten or this boss has
+    // no attacks of its own, starts its cool-down and an attack drawn from its table.
     if (Targeting <= attackDist) {
         Chase();
         CharacterState = STATE_ATTACK;
@@ -122,7 +125,7 @@ void Enermy::FixedUpdate() {
         }
         return;
     }
-    // 14.
+    // Out of reach it walks toward the target.
     CharacterState = STATE_MOVE;
     Chase();
 }
@@ -178,18 +181,18 @@ void Enermy::TimePass() {
 }
 
 void Enermy::TalkEnermy() {
-    // 1.
+    // The count starts again whether or not a line is shown.
     SpeakRootTime = 0;
-    // 2. Id has one line fewer; the first draw is still made.
+    // A line drawn at random; Id has one line fewer, and the first draw is still made.
     int i = engine::Random::Range(0, 7);
     if (GameManager::Instance()->map == MAP_ID) i = engine::Random::Range(0, 6);
-    // 3.
+    // The line comes from the story's taunts; one whose speaker is "a" is said in red.
     const EventControl* story = EventControl::FindInstance();
     if (!story || int(story->eventstep.size()) <= EventControl::kTauntStep) return;
     const EventStep& taunts = story->eventstep[EventControl::kTauntStep];
     if (i >= int(taunts.EventSpeak.size())) return;
     const bool red = i < int(taunts.EventSpeakerman.size()) && taunts.EventSpeakerman[i] == "a";
-    // 4.
+    // The bubble stands 10 above the boss for 3 s.
     SpeechControler::Instance()->AddSpeechBubble(
         gameObject(), taunts.EventSpeak[size_t(i)], SpeechbubbleType::MIDDLE, 3.0f,
         red ? engine::Color::red() : kTauntInk, engine::Vector3(0, 10, 0));
@@ -247,13 +250,13 @@ void Enermy::attackPatternSelect() {
 void Enermy::ReTargetting() {
     const PlayerControl* hands = PlayerControl::FindInstance();
     if (!hands) return;
-    // 1. to 3.
+    // The first living doll, the bear before the rabbit before the fox.
     for (const engine::Ref<Character>* doll : {&hands->Bear, &hands->rabbit, &hands->fox})
         if (Alive(*doll)) {
             TarTr = &(*doll)->transform();
             return;
         }
-    // 4.
+    // No doll alive: the heroine, unless she is beaten.
     if (!hands->Die) TarTr = &hands->transform();
 }
 
@@ -268,16 +271,16 @@ void Enermy::IamDamage(int a, bool DamageMotion) {
 engine::Routine Enermy::Damage(int a, bool DamageMotion) {
     GameManager& game = *GameManager::Instance();
     EnermyAniControl* animations = Animations();
-    // 1.
+    // The boss counts as hit for up to 100 fixed steps, and the hit comes off its health.
     DamagedCount = 100;
     Hp -= a;
-    // 2.
+    // The killing hit ends the battle at once; any other plays the hit if asked to.
     if (Hp <= 0) {
         if (anicontrol) anicontrol->StopAllRoutines();
         game.setgame = false;
         CharacterState = STATE_DIE;
         if (animations) animations->AnimationDie();
-        // Stopping our own routines lets this one finish steps 3 to 5 and never resume, so
+        // Stopping our own routines lets this one run on to its 0.2 s wait and never resume, so
         // the bar and the phase change below never follow a killing hit.
         StopAllRoutines();
         EventControl::Instance()->EnermyDie();
@@ -286,32 +289,33 @@ engine::Routine Enermy::Damage(int a, bool DamageMotion) {
         if (animations) animations->AnimationHit();
         CharacterState = STATE_DAMAGE;
     }
-    // 3.
+    // The boss flashes red and white.
     Damaged = true;
     StartRoutine(ColorChange());
-    // 4. The template's walking speed holds only until the first hit.
+    // After any hit it walks at 11, or 14 once down to 800: the template's walking speed
+    // holds only until the first hit.
     if (agent) agent->speed = Hp <= 800 ? 14.0f : 11.0f;
-    // 5.
+    // The hit pose holds 0.2 s.
     co_await engine::Wait{0.2f};
-    // 6.
+    // Then it stands again, if it lives.
     if (Hp > 0) CharacterState = STATE_IDLE;
-    // 7.
+    // The health bar shows the hit.
     ShowHealth(a);
-    // 8.
+    // Id changes phase once, the first time it falls below 2500.
     if (CharacterName == ENERMY_ID && !PhaseTwo && Hp < 2500) StartRoutine(PhaseChange());
 }
 
 engine::Routine Enermy::PhaseChange() {
     EnermyAniControl* animations = Animations();
-    // 1.
+    // Id turns for 3 s, still and beyond harm.
     SpecialStop = true;
     if (animations) animations->AnimationTurn();
     co_await engine::Wait{3.0f};
-    // 2.
+    // Its evil half strikes for 28 and acts again.
     atk = 28;
     PhaseTwo = true;
     SpecialStop = false;
-    // 3.
+    // From now on it shows its evil animations.
     if (animations) {
         animations->idleAnimation = "idle_evil";
         animations->attackAnimation = "attack1_evil";
@@ -347,10 +351,11 @@ engine::Routine Enermy::ColorChange() {
 
 void Enermy::Shoot(engine::Transform* thrown, engine::Vector3 startPos, engine::Vector3 endPos,
                    float gravity, float apex, std::function<void()> onComplete) {
-    // 1. to 4.
+    // The arc is solved first, its square roots taken as given (no absolute value).
     Aim(startPos, endPos, gravity, apex, Radicands::AsGiven);
     if (!thrown) return;
-    // 5.
+    // The object starts at startPos; a minion flies by its own routine, anything else as
+    // the bullet.
     thrown->setPosition(startPos);
     if (thrown->gameObject().layer() == EnermyArmy::kLayer) {
         FlyBallondog = thrown;

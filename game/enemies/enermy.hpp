@@ -21,7 +21,7 @@ class Player;
 // chases its target (a living doll, the bear first, else the heroine) or, within attackDist,
 // starts its attack routine with an attack number drawn from its own weighted table. Its
 // cool-down counts the game manager's one-second beats (TimePass), and every tenth beat of
-// cool-down it taunts with a line of story step 7.
+// cool-down it taunts with one of the story's taunt lines (its event step 7).
 //
 // Damage: every source of damage to the boss goes through IamDamage(a, DamageMotion) and
 // nothing else — the heroine's projectiles and thrown things, the map's objects (cannon,
@@ -117,10 +117,10 @@ private:
     // The bosses whose attacks exist: the first three nights'.
     bool HasAttackRoutine() const;
     void StartAttackRoutine(int a);
-    // Steps 4 to 5 of the attack frame after a melee: the boss stands and cools down.
     // The start of every attack: the animation controller hears of it and plays pattern `a`
     // (0 to 2) at once; the blow lands after the pattern's wait.
     void BeginAttack(int a);
+    // The end of a melee strike: the boss stands and starts cooling down.
     void EndMelee();
     // The boss's health bar after a hit of `a`.
     void ShowHealth(int a);

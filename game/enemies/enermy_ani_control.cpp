@@ -20,18 +20,18 @@ void EnermyAniControl::Awake() {
 
 void EnermyAniControl::FixedUpdate() {
     const Enermy* boss = GameManager::Instance()->Enermy.get();
-    // 1.
+    // Dead, or in a special move off Idelsutein's map, the figure keeps its pose.
     if (boss && (boss->CharacterState == STATE_DIE ||
                  (boss->SpecialStop && GameManager::Instance()->map != MAP_IDELSUTEIN)))
         return;
-    // 2.
+    // An attack plays on until its routine lowers the flag.
     if (Attack) return;
-    // 3.
+    // A finished animation gives way to standing.
     if (EntryFinished()) {
         AnimationIdle();
         return;
     }
-    // 4.
+    // A boss on the move walks, unless the walk already plays.
     if (MyRealCharacter && MyRealCharacter->CharacterState == STATE_MOVE && !SetMove)
         AnimationMove();
 }
@@ -143,13 +143,13 @@ void EnermyAniControl::Apply(engine::SkeletonAnimation& /*rebuilt*/) {
 
 engine::Routine EnermyAniControl::Blink() {
     while (true) {
-        // 1.
+        // The eyes stay open a quarter second to three seconds.
         co_await engine::Wait{engine::Random::Range(0.25f, 3.0f)};
-        // 2. The skeleton is looked up each time: a rebuild replaces it.
+        // They shut. The skeleton is looked up each time: a rebuild replaces it.
         if (skeletonAnimation && skeletonAnimation->skeleton())
             skeletonAnimation->skeleton()->SetAttachment(eyesSlot, blinkAttachment);
         co_await engine::Wait{blinkDuration};
-        // 3.
+        // And open again.
         if (skeletonAnimation && skeletonAnimation->skeleton())
             skeletonAnimation->skeleton()->SetAttachment(eyesSlot, eyesOpenAttachment);
     }

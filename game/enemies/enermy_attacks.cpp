@@ -53,14 +53,14 @@ void Enermy::StartAttackRoutine(int a) {
 void Enermy::MeleeStrike(Character& attacker, int d) {
     const engine::Vector3 at = attacker.transform().position();
     engine::GameObject* target = attacker.TarTr ? &attacker.TarTr->gameObject() : nullptr;
-    // 1.
+    // The box stands AttackPosx beside the attacker on the target's side, AttackPosy up.
     const bool left = target && target->transform().position().x < at.x;
     const engine::Vector2 centre{at.x + (left ? -attacker.AttackPosx : attacker.AttackPosx),
                                  at.y + attacker.AttackPosy};
-    // 2.
+    // Everything inside the AttackWidth x AttackLength box.
     const auto hits = engine::Physics2D::OverlapBoxAll(
         centre, {attacker.AttackWidth, attacker.AttackLength}, kHitBoxAngle);
-    // 3. Only the target itself: a doll standing beside the heroine is not touched.
+    // Only the target itself is hurt: a doll standing beside the heroine is not touched.
     for (engine::Collider* hit : hits) {
         if (&hit->gameObject() != target || !hit->isTrigger) continue;
         if (hit->CompareTag("Player")) {
@@ -95,9 +95,9 @@ void Enermy::EndMelee() {
 // The Pierrot: a slap (atk) while it is fresh, a harder one (Secondatk) once it is down to
 // 800, and now and then a balloon dog.
 engine::Routine Enermy::PierrotAttack(int a) {
-    // 1.
+    // The Attack flag goes up and the pattern's animation plays at once.
     BeginAttack(a);
-    // 2. to 4.
+    // The attack's wait, then the slap or the balloon dog.
     switch (a) {
         case 0:
         case 1:
@@ -113,16 +113,16 @@ engine::Routine Enermy::PierrotAttack(int a) {
         default:
             break;
     }
-    // 5.
+    // Done: the animation controller may show standing or the walk again.
     if (anicontrol) anicontrol->Attack = false;
 }
 
 // The Ice Queen: a sweep of her sceptre, an ice lance at the heroine, or two ghosts. The
 // ghosts wait her second wait time, not the third: the third is authored but never used.
 engine::Routine Enermy::QueenAttack(int a) {
-    // 1.
+    // The Attack flag goes up and the pattern's animation plays at once.
     BeginAttack(a);
-    // 2. to 4.
+    // The attack's wait, then the sweep, the lance or the ghosts.
     switch (a) {
         case 0:
             co_await engine::Wait{FirstRealAttackWaitTime};
@@ -143,16 +143,16 @@ engine::Routine Enermy::QueenAttack(int a) {
         default:
             break;
     }
-    // 5.
+    // Done: the animation controller may show standing or the walk again.
     if (anicontrol) anicontrol->Attack = false;
 }
 
 // Krampus: a swipe, his flight onto the heroine (immune from wind-up to landing), or a hand
 // monster.
 engine::Routine Enermy::KrampusAttack(int a) {
-    // 1.
+    // The Attack flag goes up and the pattern's animation plays at once.
     BeginAttack(a);
-    // 2. to 4.
+    // The attack's wait, then the swipe, the flight or the hand monster.
     switch (a) {
         case 0:
             co_await engine::Wait{FirstRealAttackWaitTime};
@@ -176,7 +176,7 @@ engine::Routine Enermy::KrampusAttack(int a) {
         default:
             break;
     }
-    // 5.
+    // Done: the animation controller may show standing or the walk again.
     if (anicontrol) anicontrol->Attack = false;
 }
 
@@ -188,24 +188,24 @@ void Enermy::IceLance() {
     if (!factory.IceMissile || !heroine) return;
     const engine::Vector3 at = transform().position();
     const engine::Vector3 target = TarTr ? TarTr->position() : heroine->transform().position();
-    // 1.
+    // The lance is made from the factory's template.
     engine::GameObject* made = engine::Instantiate(*factory.IceMissile);
     auto* lance = made->GetComponent<::IceMissile>();
-    // 2.
+    // It can hit the heroine only.
     if (lance) {
         lance->TarObj = &heroine->gameObject();
         lance->targetPos = heroine->transform().position();
     }
-    // 3.
+    // It sets off 3 to the target's side of the Queen and 2 up.
     made->transform().setPosition({at.x + (target.x > at.x ? 3.0f : -3.0f), at.y + 2.0f, at.z});
-    // 4.
+    // Turned toward her target; its own start turns it to the heroine.
     made->transform().setEulerAngles({0.0f, 0.0f, DegreesToward(at, target)});
-    // 5.
+    // It flies along its facing and strikes for Secondatk.
     if (lance) {
         lance->MoveVec = {1.0f, 0.0f, 0.0f};
         lance->MissilePower = Secondatk;
     }
-    // 6.
+    // The Queen stands and cools down.
     CanAttack = false;
     CharacterState = STATE_IDLE;
 }
@@ -218,18 +218,18 @@ void Enermy::flyattackprepare() {
 }
 
 engine::Routine Enermy::FlyAttack() {
-    // 5. The boss core flies him at her meanwhile (SpeicalFollow).
+    // For 1.5 s the boss core flies him at her (SpeicalFollow).
     co_await engine::Wait{1.5f};
-    // 6. He hovers.
+    // He hovers for 0.5 s.
     SpeicalFollow = false;
     co_await engine::Wait{0.5f};
-    // 7.
+    // The landing blow's animation, and 0.3 s later the blow.
     if (EnermyAniControl* animations = Animations()) {
         animations->PatternCount = 3;
         animations->AnimationAttack();
     }
     co_await engine::Wait{0.3f};
-    // 8. Everyone under him is hit, whoever he was after: the heroine knocked back, every
+    // Everyone under him is hit, whoever he was after: the heroine knocked back, every
     // doll once per collider.
     const engine::Vector3 at = transform().position();
     for (engine::Collider* hit : engine::Physics2D::OverlapBoxAll(
@@ -241,7 +241,7 @@ engine::Routine Enermy::FlyAttack() {
             HurtDoll(*this, hit->gameObject(), Secondatk);
         }
     }
-    // 9.
+    // He has landed: the pose is let go, he cools down, walks the grid and takes hits again.
     if (anicontrol) {
         anicontrol->UseEntry = nullptr;
         anicontrol->Attack = false;
@@ -250,7 +250,7 @@ engine::Routine Enermy::FlyAttack() {
     CharacterState = STATE_IDLE;
     if (agent) agent->setEnabled(true);
     SpecialStop = false;
-    // 10.
+    // A second later he chases again.
     co_await engine::Wait{1.0f};
     if (agent) agent->isStopped = false;
 }

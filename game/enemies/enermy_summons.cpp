@@ -101,12 +101,13 @@ void Enermy::makeThing() {
         item->SetRemainTime(kItemLifeBeats);
         if (CharacterName != ENERMY_PIERROT) item->SetRotate(true);
     }
-    // 1. to 3. Near an edge the thing always flies toward the middle of the map.
+    // It lands 10 to a random side, between 1 below and 3 above the boss; near an edge it
+    // always flies toward the middle of the map.
     const engine::Vector3 at = transform().position();
     const float r = engine::Random::Range(-5.0f, 5.0f);
     const float h = at.x < -35.0f ? 10.0f : at.x > 35.0f ? -10.0f : r > 0.0f ? 10.0f : -10.0f;
     const float v = engine::Random::Range(-1.0f, 3.0f);
-    // 4. and 5.
+    // Thrown from 1 beside and 4 above the boss, over an apex 10 above it.
     Shoot(&thing->transform(), {at.x + 1.0f, at.y + 4.0f, at.z}, {at.x + h, at.y + v, 0.0f},
           kGravity, at.y + kApexAboveBoss, [this] { OnCompleteThrowSimulationbullet(); });
 }

@@ -23,19 +23,20 @@ void IceMissile::Face(engine::Vector3 point) {
 }
 
 void IceMissile::Start() {
-    // 1. Whatever aim the boss gave, it sets off toward its target as it stands now.
+    // It lives 300 fixed steps. Whatever aim the boss gave, it sets off toward its target as
+    // it stands now.
     LimitTime = 300;
     if (TarObj) Face(TarObj->transform().position());
 }
 
 void IceMissile::FixedUpdate() {
-    // 2.
+    // Unless it hangs still it flies on along its facing; it ages either way.
     if (!Stop) FlyAlong(transform(), MoveVec, MissileSpeed);
     if (--LimitTime < 0) engine::Destroy(&gameObject());
 }
 
 engine::Routine IceMissile::WaitAttack(float a, int power) {
-    // 3.
+    // It sounds while it hangs; after `a` s it goes for a point 5 above her feet.
     if (auto* sound = GetComponent<engine::AudioSource>()) sound->Play();
     co_await engine::Wait{a};
     Stop = false;
@@ -46,7 +47,8 @@ engine::Routine IceMissile::WaitAttack(float a, int power) {
 }
 
 void IceMissile::OnTriggerEnter(engine::Collider& other) {
-    // 4.
+    // Only its own target's trigger counts, and only while it flies and has not yet struck
+    // through a reflection.
     if (&other.gameObject() != TarObj.get() || !other.isTrigger || SecondEffet || Stop) return;
     PlayerControl* hands = PlayerControl::FindInstance();
     Enermy* boss = GameManager::Instance()->Enermy.get();
@@ -91,7 +93,7 @@ void IceMissile::Reflect(engine::GameObject& boss) {
 }
 
 engine::Routine IceMissile::DestroyMissile() {
-    // 5.
+    // A frame after the hit the burst appears where it ended, for 30 fixed steps.
     co_await engine::NextFrame{};
     if (SecondObj) {
         engine::GameObject* burst = engine::Instantiate(*SecondObj);

@@ -24,16 +24,16 @@ void Tentalcle::Start() {
 }
 
 engine::Routine Tentalcle::StartObj() {
-    // 1.
+    // A hole opens where it was put.
     objstate = OBJ_IDLE;
     co_await engine::Wait{kRiseSeconds};
-    // 2.
+    // A stub wriggles out of it.
     objstate = OBJ_PREPARE;
     co_await engine::Wait{kRiseSeconds};
-    // 3.
+    // It rises and strikes once.
     objstate = OBJ_ACTIVE;
     Strike();
-    // 4.
+    // A second later it is gone.
     co_await engine::Wait{kGoneAfter};
     engine::Destroy(&gameObject());
 }
