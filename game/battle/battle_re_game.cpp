@@ -123,12 +123,12 @@ void BattleReGame::Viewperfectlosespeak() {
 
 void BattleReGame::IamLose() {
     PlayInformation& record = *PlayInformation::Instance();
-    // 1. The last heart is gone: the game is over, and the service hears of the comfort.
+    // The last heart is gone: the game is over, and the service hears of the comfort.
     if (record.Heart <= 0)
         GooglePlaySupport::Instance()->ReportAchievement(Achievement::ISendComfort);
     else
         record.Heart -= 1;
-    // 2.-4.
+    // The spent heart is saved before the title reset, and this panel goes.
     SaveLoadControl::Instance()->Save();
     UiControl::Instance()->IamLose();
     gameObject().SetActive(false);

@@ -50,13 +50,13 @@ void MenuControler::SetText() {
 }
 
 void MenuControler::ClosePause() {
-    // 1. Sound switched off in the options stays off.
+    // Sound switched off in the options stays off.
     AudioManager& audio = *AudioManager::Instance();
     if (audio.StopAudio)
         audio.DisAbleListener();
     else
         audio.ActiveListener();
-    // 2.-3.
+    // The menu goes and the game runs on.
     gameObject().SetActive(false);
     ResumeAfterPause();
 }
